@@ -21,7 +21,9 @@ const int32_t kWsaCodes[] = {22, 134, 717, 4041};
 const int32_t kPumpCodes[] = {22, 717, 744, 507, 4041};
 
 // Temperatures swept over a usual evaporating range, so that no state repeats.
-float nextT(float t) { return t > 10.0f ? -30.0f : t + 0.37f; }
+float nextT(float t) {
+    return t > 10.0f ? -30.0f : t + 0.37f;
+}
 
 void rate(benchmark::State& state, int32_t code) {
     state.SetLabel("R" + std::to_string(code));
@@ -32,8 +34,8 @@ void saturated(benchmark::State& state, decltype(&WS_t2) fn, int32_t code) {
     double v[17];
     float tR = 0, t = -30.0f;
     for (auto _ : state) {
-        const bool ok = fn(code, t, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10],
-                           &v[11], &v[12], &v[13], &v[14], &v[15], &v[16], &tR);
+        const bool ok = fn(code, t, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9],
+                           &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &v[16], &tR);
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(v[2]);
         t = nextT(t);
@@ -41,10 +43,14 @@ void saturated(benchmark::State& state, decltype(&WS_t2) fn, int32_t code) {
     rate(state, code);
 }
 
-void BM_WS_t2(benchmark::State& state) { saturated(state, &WS_t2, kWsCodes[state.range(0)]); }
+void BM_WS_t2(benchmark::State& state) {
+    saturated(state, &WS_t2, kWsCodes[state.range(0)]);
+}
 BENCHMARK(BM_WS_t2)->DenseRange(0, 6);
 
-void BM_WSA_t2(benchmark::State& state) { saturated(state, &WSA_t2, kWsaCodes[state.range(0)]); }
+void BM_WSA_t2(benchmark::State& state) {
+    saturated(state, &WSA_t2, kWsaCodes[state.range(0)]);
+}
 BENCHMARK(BM_WSA_t2)->DenseRange(0, 3);
 
 void BM_HG_p(benchmark::State& state) {

@@ -16,6 +16,7 @@ BENCHMARK(BM_FormatGridNumber);
 static void BM_ParseLocaleNumber(benchmark::State& state) {
     const frimo::Separators seps{",", "."};
     const QString text = "12.345,678";
-    for (auto _ : state) benchmark::DoNotOptimize(frimo::parseLocaleNumber(text, seps));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(frimo::parseLocaleNumber(text, seps));
 }
 BENCHMARK(BM_ParseLocaleNumber);

@@ -51,8 +51,10 @@ void BM_RefpropSaturatedState(benchmark::State& state) {
     files.resize(10000, '\0');
     std::string mix = "fluids\\HMX.BNC", ref = "DEF", text(255, '\0');
     std::array<double, 20> x{};
-    if (mixture) x = {0.357815635315195, 0.603920301198662, 0.0382640634861437};
-    else x[0] = 1;
+    if (mixture)
+        x = {0.357815635315195, 0.603920301198662, 0.0382640634861437};
+    else
+        x[0] = 1;
     double T = 233.15;
     for (auto _ : state) {
         int nc = mixture ? 3 : 1, ierr = 0, dew = 2, bubble = 1;

@@ -51,7 +51,8 @@ void listRefresh(benchmark::State& state, const char* file) {
             const QStringList series = spareparts::seriesList(db, true, QStringLiteral("JA"), 20);
             const QString shown = series.value(1);
             benchmark::DoNotOptimize(spareparts::fanVariants(db, shown, Cls_Definitions::I_Sp_D));
-            units = int(spareparts::unitList(db, {.luftkuehler = true, .destId = 20, .series = shown}).size());
+            units =
+                int(spareparts::unitList(db, {.luftkuehler = true, .destId = 20, .series = shown}).size());
         }
         state.counters["units"] = units;
     }
@@ -75,9 +76,8 @@ void offerBuild(benchmark::State& state, const char* file) {
         report.setDatabase(QSqlDatabase::database("bench"));
         report.setShowWindow(false);
         for (auto _ : state) {
-            FrmDatenblatt* window =
-                report.showErsatzteile(Cls_Definitions::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11,
-                                       Cls_Definitions::I_LKR);
+            FrmDatenblatt* window = report.showErsatzteile(
+                Cls_Definitions::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11, Cls_Definitions::I_LKR);
             if (window == nullptr) {
                 state.SkipWithError("no offer built");
                 break;

@@ -44,11 +44,13 @@ std::vector<HeatExchangerSrk> demoUnits() {
     for (int rows : {3, 4}) {
         for (int fans = 2; fans <= 8; fans += 2) {
             const int li = fans / 2 * 1100;
-            units.push_back(unitOf(rows, {li, 2, 36, fans * 8000.0f, fans * 0.6f, 85, li + 450, 1350, 2400, 18}));
+            units.push_back(
+                unitOf(rows, {li, 2, 36, fans * 8000.0f, fans * 0.6f, 85, li + 450, 1350, 2400, 18}));
         }
         for (int fans = 1; fans <= 4; ++fans) {
             const int li = fans * 800;
-            units.push_back(unitOf(rows, {li, 1, 24, fans * 3000.0f, fans * 0.3f, 75, li + 400, 950, 1100, 6}));
+            units.push_back(
+                unitOf(rows, {li, 1, 24, fans * 3000.0f, fans * 0.3f, 75, li + 400, 950, 1100, 6}));
         }
     }
     return units;

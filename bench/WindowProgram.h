@@ -24,11 +24,13 @@
 /// The series and fin classes of `codes` on, the others off; every one on when `codes` is
 /// empty: the widest search of the window.
 inline void chooseSeries(SelectionWindow& window, const QStringList& codes = {}) {
-    for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdLam", "MachVerdSrk", "MachVerdAlv"}) {
+    for (const char* name :
+         {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdLam", "MachVerdSrk", "MachVerdAlv"}) {
         auto* picker = dynamic_cast<SeriesPicker*>(window.buttonPicker(QLatin1String(name)));
         if (picker == nullptr) continue;
         for (int k = 0; k < picker->buttonCount(); ++k) {
-            const bool on = codes.isEmpty() || codes.contains(picker->codeAt(int16_t(2 * k)), Qt::CaseInsensitive);
+            const bool on =
+                codes.isEmpty() || codes.contains(picker->codeAt(int16_t(2 * k)), Qt::CaseInsensitive);
             picker->box(2 * k)->setVisible(on);
             picker->box(2 * k + 1)->setVisible(!on);
         }

@@ -345,9 +345,9 @@ public:
     /// Unloads the air-cooler variants dialog and fills it anew for one unit (shown when its
     /// b_MeShow is set). False without the dialog or when the unit could not be read (the user
     /// has been told why).
-    bool GetDataVarZub(int16_t i_ActViewId, const QString& s_Select, const QString& s_From, const QString& s_Where,
-                       const QString& s_GeraetArtnr, int16_t i_Geraet, int16_t i_LangId,
-                       const QString& s_Artnr_Var);
+    bool GetDataVarZub(int16_t i_ActViewId, const QString& s_Select, const QString& s_From,
+                       const QString& s_Where, const QString& s_GeraetArtnr, int16_t i_Geraet,
+                       int16_t i_LangId, const QString& s_Artnr_Var);
     /// Unloads the air-cooler variants dialog when it is loaded and fills the condenser and
     /// dry-cooler dialog for one unit. False without that dialog or when the unit could not be
     /// read (the user has been told why).

@@ -24,7 +24,8 @@ constexpr int16_t kTextAbbrechen = 1362;
 
 } // namespace
 
-void Cls_Controler::ShowViewCalcNach(SelectionWindow& view, const QString& ocxName, SelectionWindow& viewData) {
+void Cls_Controler::ShowViewCalcNach(SelectionWindow& view, const QString& ocxName,
+                                     SelectionWindow& viewData) {
     QWidget* window = view.widget();
     auto* main = qobject_cast<QMainWindow*>(window);
     QWidget* client = main != nullptr && main->centralWidget() != nullptr ? main->centralWidget() : window;
@@ -58,7 +59,8 @@ void Cls_Controler::ShowViewCalcNach(SelectionWindow& view, const QString& ocxNa
     panel->SetLblQoVs();
     panel->SetLblQoVsU();
 
-    auto* pair = qobject_cast<Uctr_OkQuit*>(frimo::createControl(QStringLiteral("Frimo.Uctr_okQuit"), client));
+    auto* pair =
+        qobject_cast<Uctr_OkQuit*>(frimo::createControl(QStringLiteral("Frimo.Uctr_okQuit"), client));
     if (pair != nullptr) {
         pair->init(LoadString(kTextNachrechnen), LoadString(kTextAbbrechen));
         view.placeControl(pair, Uctr_OkQuit::centredLeft(panelWidth), panelHeight, Uctr_OkQuit::kWidth,

@@ -235,5 +235,6 @@ void Cls_Controler::VersSelect() {
     m_frmVersion->show();
     m_frmVersion->raise();
     m_frmVersion->setWindowTitle(LoadString(2040));
-    m_frmVersion->setVersionText(frimo::joinWords(i_spracheflag, {LoadString(2040), Envirement().getVersion()}));
+    m_frmVersion->setVersionText(
+        frimo::joinWords(i_spracheflag, {LoadString(2040), Envirement().getVersion()}));
 }

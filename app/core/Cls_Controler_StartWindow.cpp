@@ -65,7 +65,8 @@ void Cls_Controler::ShowViewTaviAufruf(int16_t t) {
     if (!notTaken.isEmpty()) {
         // The user sees which values were left out and searches when the inputs are right.
         busy.release();
-        ShowMsgbox(LoadString(Cls_StartParameterDatei::I_MsgNichtUebernommen).arg(notTaken.join(QStringLiteral(", "))),
+        ShowMsgbox(LoadString(Cls_StartParameterDatei::I_MsgNichtUebernommen)
+                       .arg(notTaken.join(QStringLiteral(", "))),
                    frimo::kStyleExclamation);
         return;
     }

@@ -346,8 +346,8 @@ void Cls_Controler::ShowVarZub(int16_t i_ActViewId) {
 }
 
 bool Cls_Controler::GetDataVarZub(int16_t i_ActViewId, const QString& s_Select, const QString& s_From,
-                                 const QString& s_Where, const QString& s_GeraetArtnr, int16_t i_Geraet,
-                                 int16_t i_LangId, const QString& s_Artnr_Var) {
+                                  const QString& s_Where, const QString& s_GeraetArtnr, int16_t i_Geraet,
+                                  int16_t i_LangId, const QString& s_Artnr_Var) {
     if (!m_viewVarianten) return false;
     m_viewVarianten->unloadDialog();
     VariantsDialog::UnitRequest request;
@@ -363,7 +363,7 @@ bool Cls_Controler::GetDataVarZub(int16_t i_ActViewId, const QString& s_Select, 
 }
 
 bool Cls_Controler::GetDataVarZubLv(int16_t GeraeteId, double d_PreisFaktorAll, int16_t langId,
-                                   const QString& gtyp, const QString& gBetrArt, const QString& VarBetrArt) {
+                                    const QString& gtyp, const QString& gBetrArt, const QString& VarBetrArt) {
     if (m_viewVarianten) m_viewVarianten->unloadDialog();
     if (!m_viewVariantenLv) return false;
     VariantsDialog::UnitRequestLv request;

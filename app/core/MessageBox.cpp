@@ -58,7 +58,9 @@ int32_t showWindow(const MessageBoxRequest& request) {
         buttons = {{QMessageBox::Ok, kMsgOk}, {QMessageBox::Cancel, kMsgCancel}};
         break;
     case kStyleAbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, kMsgAbort}, {QMessageBox::Retry, kMsgRetry}, {QMessageBox::Ignore, kMsgIgnore}};
+        buttons = {{QMessageBox::Abort, kMsgAbort},
+                   {QMessageBox::Retry, kMsgRetry},
+                   {QMessageBox::Ignore, kMsgIgnore}};
         break;
     case kStyleYesNoCancel:
         buttons = {{QMessageBox::Yes, kMsgYes}, {QMessageBox::No, kMsgNo}, {QMessageBox::Cancel, kMsgCancel}};
@@ -73,7 +75,8 @@ int32_t showWindow(const MessageBoxRequest& request) {
         buttons = {{QMessageBox::Ok, kMsgOk}};
     }
     QMessageBox::StandardButtons all;
-    for (const Button& b : buttons) all |= b.button;
+    for (const Button& b : buttons)
+        all |= b.button;
     box.setStandardButtons(all);
     const std::size_t defaultIndex = static_cast<std::size_t>((request.style >> 8) & 0x3);
     if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].button);

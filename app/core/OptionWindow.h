@@ -30,8 +30,8 @@ public:
 class ZusatzDatenSolePage {
 public:
     virtual ~ZusatzDatenSolePage() = default;
-    virtual void SetZusatzValues(float Konz, double cp, double lambda, double ny, double rho, float te, float ts,
-                                 float t, const QString& sole, int16_t errorId) = 0;
+    virtual void SetZusatzValues(float Konz, double cp, double lambda, double ny, double rho, float te,
+                                 float ts, float t, const QString& sole, int16_t errorId) = 0;
 };
 
 /// The additional-data page of a rated unit (DlgZu_ZusatzDaten): the page widget also

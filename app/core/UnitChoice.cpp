@@ -13,7 +13,8 @@
 QVariant UnitChoice::value(const QString& field) const {
     if (!hasRow()) return {};
     for (int f = 0; f < rows.fields.size(); ++f)
-        if (rows.fields[f].name.compare(field, Qt::CaseInsensitive) == 0) return rows.values[rows.chosen].value(f);
+        if (rows.fields[f].name.compare(field, Qt::CaseInsensitive) == 0)
+            return rows.values[rows.chosen].value(f);
     return {};
 }
 
@@ -78,7 +79,8 @@ UnitChoice UnitChoice::ofRow(int16_t line, const RecordSet& rows, int record, Cl
     std::vector<int> unitRows;
     for (int row : rows.visibleRows())
         if (rows.rowValue(row, typ) == designation) unitRows.push_back(row);
-    if (std::find(unitRows.begin(), unitRows.end(), record) == unitRows.end()) unitRows.insert(unitRows.begin(), record);
+    if (std::find(unitRows.begin(), unitRows.end(), record) == unitRows.end())
+        unitRows.insert(unitRows.begin(), record);
     QVector<int16_t> unitIds;
     set.getFldsUnitId(unitIds);
     const RecordSet& own = set.Items();

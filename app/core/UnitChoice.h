@@ -107,7 +107,8 @@ struct UnitChoice {
     /// designation, fan speed, circuit variant and discount, and the unit's rows (those of `rows`
     /// with its designation, in their walk; the record chosen) in SI, whose units and unit
     /// system `set` gives. No article and no dialog lines; a choice without rows for no record.
-    static UnitChoice ofRow(int16_t line, const RecordSet& rows, int record, Cls_ResultSet& set, Cls_Envirement& envt);
+    static UnitChoice ofRow(int16_t line, const RecordSet& rows, int record, Cls_ResultSet& set,
+                            Cls_Envirement& envt);
 
     /// The rows `rowIndexes` (storage indexes, in their order) of `source`, whose numbers stand
     /// in `shownIn`, taken into SI; `unitOf` names the unit of a field. A number comes back as

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -147,7 +147,8 @@ void WindowSizeMemory::keepOnScreen(QWidget* window) {
     const QRect placed = frameOnScreen(frame, screen->availableGeometry(), frame.size());
     if (placed == frame) return;
     // The program's own placing: a window memory does not keep it as the user's.
-    auto* memory = window->findChild<WindowSizeMemory*>(QStringLiteral("WindowSizeMemory"), Qt::FindDirectChildrenOnly);
+    auto* memory =
+        window->findChild<WindowSizeMemory*>(QStringLiteral("WindowSizeMemory"), Qt::FindDirectChildrenOnly);
     if (memory != nullptr) ++memory->m_placing;
     // The window's own place inside the frame, so that the frame stands where it was placed
     // whatever the widget last heard of its frame.

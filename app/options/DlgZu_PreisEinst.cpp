@@ -176,10 +176,15 @@ void DlgZu_PreisEinst::SpracheUmsetzen(int16_t /*language*/) {
 }
 
 void DlgZu_PreisEinst::fitCaptions() {
-    const std::initializer_list<QWidget*> moved = {opt_Euro,           opt_Dm,           opt_AndereWaehrung,
-                                                   opt_KeineAngaben,   opt_andereSteuerart,
-                                                   opt_keineSteuerart, lbl_Umrechnungsfaktor,
-                                                   lbl_Euro,           tf_Umrechnungsfaktor,
+    const std::initializer_list<QWidget*> moved = {opt_Euro,
+                                                   opt_Dm,
+                                                   opt_AndereWaehrung,
+                                                   opt_KeineAngaben,
+                                                   opt_andereSteuerart,
+                                                   opt_keineSteuerart,
+                                                   lbl_Umrechnungsfaktor,
+                                                   lbl_Euro,
+                                                   tf_Umrechnungsfaktor,
                                                    tf_Umrechnungsfaktorwaehrung};
     if (m_designedGeometry.isEmpty())
         for (QWidget* w : moved)
@@ -356,7 +361,8 @@ void DlgZu_PreisEinst::LetInitialValues() {
     // A stored factor the page would refuse when typed converts no price: the user is told,
     // and prices stay in euros until a usable factor is entered.
     if (const QString unusable = frimo::currencyFactorProblem(*c); !unusable.isEmpty()) {
-        c->ShowMsgbox(unusable + QLatin1Char(' ') + c->LoadString(I_MsgBisDahinEuro), frimo::kStyleExclamation);
+        c->ShowMsgbox(unusable + QLatin1Char(' ') + c->LoadString(I_MsgBisDahinEuro),
+                      frimo::kStyleExclamation);
         env.setAndereWaerung(0);
         c->SetPreisEinstItems(QStringLiteral("Euro"), QStringLiteral("1"));
     }

@@ -54,10 +54,12 @@ const RowSpec kRowSpecs[DlgZu_ZusatzDaten::kRows] = {
 
 /// Position of each page row among the values of SetZusatzValues (TL2, Phi2, HL1, HL2, x1, x2,
 /// FG, WS, Equat, LRX, WL, AlphaI, AlphaS, DTM, KWert, DPL, AAi, Re, VS).
-constexpr int kValueIndex[DlgZu_ZusatzDaten::kRows] = {0, 1, 2, 3, 4, 5, 6, 7, 18, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+constexpr int kValueIndex[DlgZu_ZusatzDaten::kRows] = {0, 1,  2,  3,  4,  5,  6,  7,  18, 8,
+                                                       9, 10, 11, 12, 13, 14, 15, 16, 17};
 /// Text id of each page row's label.
-constexpr int16_t kLabelIds[DlgZu_ZusatzDaten::kRows] = {1500, 1501, 1502, 1503, 1504, 1505, 1506, 1507, 1518, 1508,
-                                                         1509, 1510, 1511, 1512, 1513, 1514, 1515, 1516, 1517};
+constexpr int16_t kLabelIds[DlgZu_ZusatzDaten::kRows] = {1500, 1501, 1502, 1503, 1504, 1505, 1506,
+                                                         1507, 1518, 1508, 1509, 1510, 1511, 1512,
+                                                         1513, 1514, 1515, 1516, 1517};
 constexpr int kRowWs = 7;
 constexpr int kRowVs = 8;
 constexpr int kOkCustomer = 4920;
@@ -94,7 +96,8 @@ void DlgZu_ZusatzDaten::SpracheUmsetzen(int16_t /*language*/, int16_t viewId) {
     for (int i = 0; i < kRows; ++i) {
         m_labels[i]->setText(c->LoadString(kLabelIds[i]));
         if (kRowSpecs[i].unitId > 0)
-            m_units[i]->setText(QStringLiteral("[") + c->LoadUnit(QStringLiteral("#%1#").arg(kRowSpecs[i].unitId)) +
+            m_units[i]->setText(QStringLiteral("[") +
+                                c->LoadUnit(QStringLiteral("#%1#").arg(kRowSpecs[i].unitId)) +
                                 QStringLiteral("]"));
     }
     m_head->setText(c->LoadString(2098) + QLatin1Char(':'));
@@ -125,7 +128,7 @@ void DlgZu_ZusatzDaten::SetZusatzValues(const QVector<QVariant>& values, const Q
             continue;
         }
         const QString pattern = spec.formatUnitId > 0 && c != nullptr ? c->LoadUnitFormat(spec.formatUnitId)
-                                                                        : QLatin1String(spec.pattern);
+                                                                      : QLatin1String(spec.pattern);
         // A value the line does not give shows as zero in its format.
         m_fields[i]->setText(formatted(value.isValid() && !value.isNull() ? value.toDouble() : 0.0, pattern));
     }

@@ -25,11 +25,9 @@ struct RowSpec {
 };
 
 const RowSpec kRowSpecs[DlgZu_ZusatzDatenSole::kRows] = {
-    {"Sole", 3300, nullptr, false},        {"Konz", 2064, "[%]", false},
-    {"Temp", 2065, "", true},              {"Cp", 2066, "[kJ/kgK]", false},
-    {"Lambda", 2067, "[W/mK]", false},     {"Ny", 2068, "[mm²/s]", false},
-    {"Rho", 2069, "[kg/m³]", false},       {"TErstarr", 2070, "", true},
-    {"TSiede", 2071, "", true},
+    {"Sole", 3300, nullptr, false},  {"Konz", 2064, "[%]", false},      {"Temp", 2065, "", true},
+    {"Cp", 2066, "[kJ/kgK]", false}, {"Lambda", 2067, "[W/mK]", false}, {"Ny", 2068, "[mm²/s]", false},
+    {"Rho", 2069, "[kg/m³]", false}, {"TErstarr", 2070, "", true},      {"TSiede", 2071, "", true},
 };
 
 } // namespace
@@ -42,8 +40,9 @@ DlgZu_ZusatzDatenSole::DlgZu_ZusatzDatenSole(QWidget* parent) : DlgZu_Page(paren
         const QString key = QLatin1String(kRowSpecs[i].key);
         m_labels << addLabel(this, QStringLiteral("lbl_") + key, 120, top, 2640, 285, false);
         // The brine's name takes the wide field, left-aligned.
-        QLineEdit* f = i == 0 ? addField(this, QStringLiteral("tf_") + key, 2760, top, 2685, 285, QString())
-                              : addField(this, QStringLiteral("tf_") + key, 2760, top, 1455, 285, QString(), 0, true);
+        QLineEdit* f =
+            i == 0 ? addField(this, QStringLiteral("tf_") + key, 2760, top, 2685, 285, QString())
+                   : addField(this, QStringLiteral("tf_") + key, 2760, top, 1455, 285, QString(), 0, true);
         f->setEnabled(false);
         m_fields << f;
         m_units << (kRowSpecs[i].unitText != nullptr
@@ -65,7 +64,8 @@ void DlgZu_ZusatzDatenSole::SpracheUmsetzen(int16_t /*language*/) {
     for (int i = 0; i < kRows; ++i) {
         m_labels[i]->setText(c->LoadString(kRowSpecs[i].labelId));
         if (kRowSpecs[i].temperature)
-            m_units[i]->setText(QStringLiteral("[") + c->LoadUnit(QStringLiteral("#1#")) + QStringLiteral("]"));
+            m_units[i]->setText(QStringLiteral("[") + c->LoadUnit(QStringLiteral("#1#")) +
+                                QStringLiteral("]"));
     }
 }
 
@@ -76,8 +76,9 @@ QString DlgZu_ZusatzDatenSole::temperature(double celsius) const {
     return formatted(c->LoadUnitVal(celsius, kUnitTemp).toDouble(), c->LoadUnitFormat(kUnitTemp));
 }
 
-void DlgZu_ZusatzDatenSole::SetZusatzValues(float Konz, double cp, double lambda, double ny, double rho, float te,
-                                            float ts, float t, const QString& sole, int16_t errorId) {
+void DlgZu_ZusatzDatenSole::SetZusatzValues(float Konz, double cp, double lambda, double ny, double rho,
+                                            float te, float ts, float t, const QString& sole,
+                                            int16_t errorId) {
     SpracheUmsetzen();
     const Cls_Controler* c = controller();
     // Without data the brine's name and the reason stand apart: "Brine X: No property data …".

@@ -18,8 +18,8 @@ public:
 
     void SpracheUmsetzen(int16_t language) override;
     void SpracheUmsetzen() { SpracheUmsetzen(0); }
-    void SetZusatzValues(float Konz, double cp, double lambda, double ny, double rho, float te, float ts, float t,
-                         const QString& sole, int16_t errorId) override;
+    void SetZusatzValues(float Konz, double cp, double lambda, double ny, double rho, float te, float ts,
+                         float t, const QString& sole, int16_t errorId) override;
 
     /// Row 0 brine, 1 concentration, 2 reference temperature, 3 cp, 4 conductivity,
     /// 5 viscosity, 6 density, 7 freezing, 8 boiling temperature.

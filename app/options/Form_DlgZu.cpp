@@ -131,9 +131,9 @@ Form_DlgZu::Form_DlgZu(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_zusatzSole->setObjectName(QStringLiteral("DlgZu_ZusatzDatenSole1"));
     m_unitsHost = std::make_unique<UnitsHost>(*this);
     m_units->setHost(m_unitsHost.get());
-    for (DlgZu_Page* p :
-         std::initializer_list<DlgZu_Page*>{m_preis, m_druckverlust, m_faktoren, m_leistung, m_strang,
-                                            m_geodae, m_typauswahl, m_layout, m_import, m_zusatz, m_zusatzSole})
+    for (DlgZu_Page* p : std::initializer_list<DlgZu_Page*>{m_preis, m_druckverlust, m_faktoren, m_leistung,
+                                                            m_strang, m_geodae, m_typauswahl, m_layout,
+                                                            m_import, m_zusatz, m_zusatzSole})
         p->setWindow(this);
     for (int16_t id = 0; id <= I_PageZusatzDatenSole; ++id)
         if (QWidget* p = page(id)) p->hide();
@@ -294,7 +294,8 @@ void Form_DlgZu::UserControlshowhide(int16_t pageId) {
         m_zusatz->SetRollValues();
         m_zusatz->SpracheUmsetzen(language(), ViewActiveId);
         width = 5450;
-        height = AppControler != nullptr && AppControler->GetRollId() == Cls_Definitions::I_RollIntern ? 8250 : 5750;
+        height = AppControler != nullptr && AppControler->GetRollId() == Cls_Definitions::I_RollIntern ? 8250
+                                                                                                       : 5750;
         caption = text(kTextZusatzDaten);
         break;
     case I_PageZusatzDatenSole:

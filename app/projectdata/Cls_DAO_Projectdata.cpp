@@ -1012,8 +1012,9 @@ int32_t Cls_DAO_Projectdata::SaveWindowAsProject(Cls_Projectdata& data, Cls_Proj
         m_lastError = failureText(failure);
         return -1;
     } catch (const PositionNotWritten& notWritten) {
-        m_lastError = text(I_MsgPositionNichtGespeichert).arg(projectName, QString::number(notWritten.position)) +
-                      QLatin1Char(' ') + text(I_HinweisKopieErneut);
+        m_lastError =
+            text(I_MsgPositionNichtGespeichert).arg(projectName, QString::number(notWritten.position)) +
+            QLatin1Char(' ') + text(I_HinweisKopieErneut);
         return -1;
     }
 }

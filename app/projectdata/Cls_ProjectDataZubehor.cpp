@@ -121,7 +121,9 @@ QString Cls_ProjectDataZubehor::linesOf(int32_t Pos, const QString& field) {
     return lines.join(QChar(10));
 }
 
-QString Cls_ProjectDataZubehor::GetStringVariant(int32_t Pos) { return linesOf(Pos, QStringLiteral("artikelbez")); }
+QString Cls_ProjectDataZubehor::GetStringVariant(int32_t Pos) {
+    return linesOf(Pos, QStringLiteral("artikelbez"));
+}
 
 QString Cls_ProjectDataZubehor::GetStringVariantIn(int32_t Pos, int16_t languageId) {
     PositionFilter filter(RsZ, Pos);
@@ -137,7 +139,9 @@ QString Cls_ProjectDataZubehor::GetStringVariantIn(int32_t Pos, int16_t language
     return lines.join(QChar(10));
 }
 
-QString Cls_ProjectDataZubehor::GetStringPreise(int32_t Pos) { return linesOf(Pos, QStringLiteral("artikelbrutto")); }
+QString Cls_ProjectDataZubehor::GetStringPreise(int32_t Pos) {
+    return linesOf(Pos, QStringLiteral("artikelbrutto"));
+}
 
 QString Cls_ProjectDataZubehor::GetStringArtikelnr(int32_t Pos) {
     QStringList numbers = linesOf(Pos, QStringLiteral("artikelnr")).split(QChar(10));

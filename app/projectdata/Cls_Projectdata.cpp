@@ -183,7 +183,8 @@ void Cls_Projectdata::setBetriebspunkt(std::optional<double> leistung, std::opti
     if (!known(drehzahl)) drehzahl.reset();
     Items.setValue(QStringLiteral("Leistung"), leistung ? QVariant(*leistung) : QVariant());
     Items.setValue(QStringLiteral("Drehzahl"), drehzahl ? QVariant(*drehzahl) : QVariant());
-    Items.setValue(QStringLiteral("Betriebspunkt"), frimo::projects::operatingPointText(*m_controller, leistung, drehzahl));
+    Items.setValue(QStringLiteral("Betriebspunkt"),
+                   frimo::projects::operatingPointText(*m_controller, leistung, drehzahl));
 }
 
 void Cls_Projectdata::refreshIdentityTexts() {

@@ -43,7 +43,8 @@ QString productLineName(const Cls_Controler& controller, int line) {
     return controller.LoadString(int16_t(kProductLineTexts + line));
 }
 
-QString operatingPointText(const Cls_Controler& controller, std::optional<double> kW, std::optional<double> rpm) {
+QString operatingPointText(const Cls_Controler& controller, std::optional<double> kW,
+                           std::optional<double> rpm) {
     constexpr int16_t kUnitCapacity = 8;
     constexpr int16_t kTextSpeedUnit = 1319;
     const Separators seps = separatorsOf(controller);
@@ -61,7 +62,8 @@ QString operatingPointText(const Cls_Controler& controller, std::optional<double
         parts << formatNumber(shown, format, seps) + QChar(0x00A0) + unit;
     }
     if (rpm)
-        parts << formatNumber(*rpm, QStringLiteral("0"), seps) + QChar(0x00A0) + controller.LoadString(kTextSpeedUnit);
+        parts << formatNumber(*rpm, QStringLiteral("0"), seps) + QChar(0x00A0) +
+                     controller.LoadString(kTextSpeedUnit);
     return parts.join(QStringLiteral("  "));
 }
 

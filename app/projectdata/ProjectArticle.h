@@ -46,6 +46,7 @@ QString productLineName(const Cls_Controler& controller, int line);
 /// The operating point of a position as the project list shows it beside the type, in the
 /// controller's units and number format: "8,99 kW  1380 min-1"; each part only when it is
 /// known, empty when neither is.
-QString operatingPointText(const Cls_Controler& controller, std::optional<double> kW, std::optional<double> rpm);
+QString operatingPointText(const Cls_Controler& controller, std::optional<double> kW,
+                           std::optional<double> rpm);
 
 } // namespace frimo::projects

@@ -3,10 +3,10 @@
 #include "core/Cls_Controler.h"
 #include "core/ResultSet.h"
 #include "core/SelectionWindow.h"
-#include "core/db/RecordSetModel.h"
 #include "core/UnitChoice.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/db/QueryText.h"
+#include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/NumberFormat.h"
@@ -25,7 +25,8 @@ namespace {
 /// numbers as they stand (they carry no unit).
 UnitChoice windowChoice(SelectionWindow& window) {
     if (window.getData() || window.AppControler == nullptr) return window.rowChoice();
-    auto* model = window.DataGrid1() != nullptr ? qobject_cast<RecordSetModel*>(window.DataGrid1()->model()) : nullptr;
+    auto* model =
+        window.DataGrid1() != nullptr ? qobject_cast<RecordSetModel*>(window.DataGrid1()->model()) : nullptr;
     if (model == nullptr) return window.rowChoice();
     Cls_ResultSet plain;
     return UnitChoice::ofRow(window.viewId(), model->recordSet(), window.currentRecord(), plain,
@@ -47,7 +48,8 @@ std::shared_ptr<Cls_ProjectPos> positionFromRow(const UnitChoice& choice, Cls_Co
     const double gross = choice.value(QStringLiteral("preis")).toDouble() / factor;
     // The variants dialog writes the position's own gross prices before it reaches a project.
     if (std::isfinite(gross))
-        pos->Brutto1Price = frimo::formatNumber(gross, QStringLiteral("###,###.00"), c.Envirement().separators());
+        pos->Brutto1Price =
+            frimo::formatNumber(gross, QStringLiteral("###,###.00"), c.Envirement().separators());
     pos->GeraetePreis = pos->Brutto1Price;
     // The result sets write their cost figures in the system's number format; the project reads
     // them in the controller's.
@@ -69,7 +71,8 @@ std::shared_ptr<Cls_ProjectPos> positionFromRow(const UnitChoice& choice, Cls_Co
     QString variant;
     if (pos->Produktlinie == Cls_Definitions::I_LKP) variant = text("SK_Var");
     if (pos->Produktlinie == Cls_Definitions::I_LKS && !text("SK_Var").trimmed().isEmpty())
-        variant = frimo::projects::brineUnitArticle(choice.value(QStringLiteral("X")).toInt(), text("SK_Var").trimmed());
+        variant = frimo::projects::brineUnitArticle(choice.value(QStringLiteral("X")).toInt(),
+                                                    text("SK_Var").trimmed());
     pos->ArtikelNr = catalogueArticle(pos->Produktlinie, pos->TypName, variant);
     return pos;
 }
@@ -120,7 +123,9 @@ void takeVariantFlags(Cls_ProjectPos& pos, const UnitChoice& choice) {
 
 void takeVariantFlags(Cls_ProjectPos& pos, SelectionWindow& window) {
     // Flags carry no unit: the grid's row as it stands.
-    const auto flag = [&window](const char* field) { return window.currentRowValue(QLatin1String(field)).toBool(); };
+    const auto flag = [&window](const char* field) {
+        return window.currentRowValue(QLatin1String(field)).toBool();
+    };
     pos.bhat_VAR_Proko = flag("hat_VAR_Proko");
     pos.bhat_VAR_Proko1 = flag("hat_VAR_Proko1");
     pos.bhat_VAR_Proko2 = flag("hat_VAR_Proko2");

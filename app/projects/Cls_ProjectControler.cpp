@@ -195,7 +195,8 @@ bool Cls_ProjectControler::UpdateProject(Cls_Projectdata& data, Cls_ProjectDataZ
     if (Cls_Controler* c = controller()) {
         // Prices are stored divided by the factor: with an unusable one nothing is written.
         if (const QString unusable = frimo::currencyFactorProblem(*c); !unusable.isEmpty()) {
-            const QString name = data.projectName.isEmpty() ? QString::number(data.projectID) : data.projectName;
+            const QString name =
+                data.projectName.isEmpty() ? QString::number(data.projectID) : data.projectName;
             c->ShowMsgbox(c->LoadString(Cls_DAO_Projectdata::I_MsgProjektNichtGespeichert).arg(name) +
                               QStringLiteral("\n\n") + unusable,
                           frimo::kStyleCritical);

@@ -143,6 +143,8 @@ bool Cls_ProjectExport::ExportProject(const QString& dateiname, const Cls_Projec
 
 bool Cls_ProjectExport::exportDgrid(const QString& dateiname, const QTableView& DataGrid1,
                                     Cls_Controler& AppControler) {
-    const auto cellText = [&AppControler](const QVariant& value, int) { return NullZuLeerzeichen(value, AppControler); };
+    const auto cellText = [&AppControler](const QVariant& value, int) {
+        return NullZuLeerzeichen(value, AppControler);
+    };
     return frimo::writeCsvFile(dateiname, frimo::gridCsvLines(DataGrid1, cellText), AppControler);
 }

@@ -35,5 +35,4 @@ public:
     static QString CaptionEinzeilig(const QVariant& caption);
     /// One blank for Null, else the value's text with the locale's separators.
     static QString NullZuLeerzeichen(const QVariant& value, Cls_Controler& controller);
-
 };

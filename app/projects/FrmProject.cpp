@@ -7,9 +7,9 @@
 #include "core/FormStartup.h"
 #include "core/MainStartup.h"
 #include "core/MessageBox.h"
-#include "core/WindowTitle.h"
 #include "core/Twips.h"
 #include "core/TwipsLayout.h"
+#include "core/WindowTitle.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -417,11 +417,9 @@ void FrmProject::buildClient() {
     };
     DataGrid1->setModel(m_model);
     DataGrid1->viewport()->installEventFilter(this);
-    connect(DataGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this] { alignSums(); });
+    connect(DataGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { alignSums(); });
     connect(DataGrid1->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { alignSums(); });
-    connect(DataGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { alignSums(); });
+    connect(DataGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { alignSums(); });
     connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { cursorMoved(current); });
     DataGrid1->setEnabled(false);

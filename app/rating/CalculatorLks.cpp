@@ -70,8 +70,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         p.correctionOrOne(QStringLiteral("BlasKorr"));
         p.put(QStringLiteral("Luftstrom"),
               p.number(QStringLiteral("Luftstrom")) * p.number(QStringLiteral("VlKorr")));
-        p.put(QStringLiteral("BlasKorr"),
-              p.number(QStringLiteral("BlasKorr")) * p.wurfFaktor());
+        p.put(QStringLiteral("BlasKorr"), p.number(QStringLiteral("BlasKorr")) * p.wurfFaktor());
         p.put(QStringLiteral("Wurf"),
               frimo::roundHalfEven(p.number(QStringLiteral("Wurf")) * p.number(QStringLiteral("BlasKorr"))));
 
@@ -112,14 +111,16 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
                 carried = true;
             }
             in.TubeType = 1;
-            if (st.slkqrh == nullptr) st.slkqrh = libraries().entry<rating::SlkqrhFn>(rating::kVelgoSLK, "SLKQRH");
+            if (st.slkqrh == nullptr)
+                st.slkqrh = libraries().entry<rating::SlkqrhFn>(rating::kVelgoSLK, "SLKQRH");
             const auto slkqrh = st.slkqrh;
             ok = slkqrh(st.brineIndex, st.conc, st.mode.modeCode, st.distanceArg, st.dpArg, st.level, st.phi,
                         st.mode.capacity, st.airIn, st.brineIn, st.brineOut, st.mode.flow, &status, &in,
                         &st.output);
         } else {
             st.mode.capacity = static_cast<float>(f.Kaelteleistung);
-            if (st.slkqdt1 == nullptr) st.slkqdt1 = libraries().entry<rating::Slkqdt1Fn>(rating::kVelgoSLK, "SLKQDT1");
+            if (st.slkqdt1 == nullptr)
+                st.slkqdt1 = libraries().entry<rating::Slkqdt1Fn>(rating::kVelgoSLK, "SLKQDT1");
             const auto slkqdt1 = st.slkqdt1;
             ok = slkqdt1(st.brineIndex, st.conc, st.mode.modeCode, st.distanceArg, st.dpArg, st.level, st.phi,
                          st.mode.capacity, st.airIn, st.brineIn, st.mode.flow, &status, &in, &st.output);

@@ -97,12 +97,14 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         if (st.mode.writesRowX) p.put(QStringLiteral("X"), st.mode.x);
         bool ok = false;
         if (st.mode.entry == D::I_USE_SRKQRH) {
-            if (st.srkqrh == nullptr) st.srkqrh = libraries().entry<rating::SrkqrhFn>(rating::kVelgoSRK, "SRKQRH");
+            if (st.srkqrh == nullptr)
+                st.srkqrh = libraries().entry<rating::SrkqrhFn>(rating::kVelgoSRK, "SRKQRH");
             const auto srkqrh = st.srkqrh;
             ok = srkqrh(st.brineIndex, st.conc, st.mode.modeCode, st.distanceArg, st.dpArg, st.mode.capacity,
                         st.airIn, st.brineIn, st.brineOut, st.mode.flow, st.level, &status, &in, &st.output);
         } else {
-            if (st.srkqdt1 == nullptr) st.srkqdt1 = libraries().entry<rating::Srkqdt1Fn>(rating::kVelgoSRK, "SRKQDT1");
+            if (st.srkqdt1 == nullptr)
+                st.srkqdt1 = libraries().entry<rating::Srkqdt1Fn>(rating::kVelgoSRK, "SRKQDT1");
             const auto srkqdt1 = st.srkqdt1;
             ok = srkqdt1(st.brineIndex, st.conc, st.mode.modeCode, st.distanceArg, st.dpArg, st.mode.capacity,
                          st.airIn, st.brineIn, st.mode.flow, st.level, &status, &in, &st.output);
@@ -223,7 +225,8 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         const auto usable = [&] {
             if (!ok || status != 0 || o.Dps > st.dpMax) return false;
             const QVariant tL2 = p.value(QStringLiteral("tL2"));
-            return !above(tL2, p.value(QStringLiteral("temp_max"))) && !above(p.value(QStringLiteral("temp_min")), tL2);
+            return !above(tL2, p.value(QStringLiteral("temp_max"))) &&
+                   !above(p.value(QStringLiteral("temp_min")), tL2);
         };
         if (st.windowKind == D::I_CalcQo) {
             if (!ok || o.Qo < static_cast<float>(st.lower) || o.Qo > static_cast<float>(st.upper))

@@ -86,8 +86,8 @@ public:
     RatingContext& context();
 
     /// Threads that rate the rows of one pass: 0 (the default) as many as a search may use
-    /// (frimo::searchThreads), 1 one after the other on the program's thread. Rows are always applied in their
-    /// order, so the result does not depend on it.
+    /// (frimo::searchThreads), 1 one after the other on the program's thread. Rows are always applied in
+    /// their order, so the result does not depend on it.
     void setRatingThreads(int threads) { m_threads = threads < 0 ? 0 : threads; }
     int ratingThreads() const { return m_threads; }
     /// What the last pass did: rows rated and threads used.

@@ -115,20 +115,24 @@ void fitButtonText(QPushButton& button, double pointSize, double smallest) {
     font.setPointSizeF(pointSize);
     auto widest = [](const QFont& f, const QStringList& lines) {
         int widest = 0;
-        for (const QString& line : lines) widest = std::max(widest, QFontMetrics(f).horizontalAdvance(line));
+        for (const QString& line : lines)
+            widest = std::max(widest, QFontMetrics(f).horizontalAdvance(line));
         return widest;
     };
     QStringList lines{caption};
-    while (widest(font, lines) > room && font.pointSizeF() > smallest) font.setPointSizeF(font.pointSizeF() - 0.25);
+    while (widest(font, lines) > room && font.pointSizeF() > smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
     if (widest(font, lines) > room) {
         // Two lines, split where the longer one is shortest.
-        for (qsizetype at = caption.indexOf(QLatin1Char(' ')); at > 0; at = caption.indexOf(QLatin1Char(' '), at + 1)) {
+        for (qsizetype at = caption.indexOf(QLatin1Char(' ')); at > 0;
+             at = caption.indexOf(QLatin1Char(' '), at + 1)) {
             const QStringList split{caption.left(at), caption.mid(at + 1)};
             if (lines.size() == 1 || widest(font, split) < widest(font, lines)) lines = split;
         }
         font.setPointSizeF(pointSize);
-        while ((widest(font, lines) > room || QFontMetrics(font).lineSpacing() * int(lines.size()) > height) &&
-               font.pointSizeF() > 6.0)
+        while (
+            (widest(font, lines) > room || QFontMetrics(font).lineSpacing() * int(lines.size()) > height) &&
+            font.pointSizeF() > 6.0)
             font.setPointSizeF(font.pointSizeF() - 0.25);
     }
     button.setFont(font);

@@ -153,7 +153,8 @@ void DlgZu_SchallVorg::followUnitSystem() {
 
 void DlgZu_SchallVorg::applyCallerSound() {
     Cls_Controler* controler = host != nullptr ? host->AppControler : nullptr;
-    if (controler == nullptr || !host->IsTaviAufrufer() || controler->Auswahlkriterien.IsErsterAuftruf()) return;
+    if (controler == nullptr || !host->IsTaviAufrufer() || controler->Auswahlkriterien.IsErsterAuftruf())
+        return;
     const int16_t view = host->viewId();
     if (view != Cls_Definitions::I_RKL && view != Cls_Definitions::I_VFL) return;
     const Cls_LineAuswahlkrit& k = controler->LineAuswahlkriterien(view);
@@ -173,10 +174,10 @@ void DlgZu_SchallVorg::applyCallerSound() {
         else
             controler->Auswahlkriterien.addNichtUebernommen(key, frimo::formatGeneral(value, seps));
     };
-    put(m_txtLwa, condenser ? givenKey({"P_lwa", "P_modLwa"}) : givenKey({"P_lwa"}), condenser ? k.ModLwa : k.LWA,
-        false);
-    put(m_txtLpa, condenser ? givenKey({"P_lpa", "P_modLpa"}) : givenKey({"P_lpa"}), condenser ? k.ModLpa : k.LPA,
-        false);
+    put(m_txtLwa, condenser ? givenKey({"P_lwa", "P_modLwa"}) : givenKey({"P_lwa"}),
+        condenser ? k.ModLwa : k.LWA, false);
+    put(m_txtLpa, condenser ? givenKey({"P_lpa", "P_modLpa"}) : givenKey({"P_lpa"}),
+        condenser ? k.ModLpa : k.LPA, false);
     // The caller writes metres; the field shows the user's unit. In another unit system the
     // distance the metres field would take shows as whole feet and goes on in its metres, as
     // the design distance does (10 m as 33 ft).
@@ -186,7 +187,8 @@ void DlgZu_SchallVorg::applyCallerSound() {
         const bool converted = unitSystem() > 1;
         const double shown = controler->LoadUnitVal(k.Schallentf, kLengthUnit).toDouble();
         const QString text = frimo::formatFieldNumber(converted ? std::round(shown) : shown, seps);
-        if (isValidDistance(text) && (!converted || isValidDistance(frimo::formatFieldNumber(k.Schallentf, seps)))) {
+        if (isValidDistance(text) &&
+            (!converted || isValidDistance(frimo::formatFieldNumber(k.Schallentf, seps)))) {
             m_txtAbstd->setText(text);
             if (converted) {
                 m_keptText = text;
@@ -202,7 +204,8 @@ void DlgZu_SchallVorg::applyCallerSound() {
         else if (k.ModLpaLwa == Cls_Definitions::i_Lwa)
             m_optLwa->setChecked(true);
         else
-            controler->Auswahlkriterien.addNichtUebernommen(QStringLiteral("P_modLpaLwa"), QString::number(k.ModLpaLwa));
+            controler->Auswahlkriterien.addNichtUebernommen(QStringLiteral("P_modLpaLwa"),
+                                                            QString::number(k.ModLpaLwa));
     }
 }
 

@@ -16,10 +16,10 @@ namespace {
 /// Why the file may not be written although it or its folder is there; empty when it may.
 QString accessDenied(const QString& fileName, Cls_Controler& controller) {
     const QFileInfo file(fileName);
-    if (file.exists())
-        return file.isWritable() ? QString() : controller.LoadString(3927).arg(fileName);
+    if (file.exists()) return file.isWritable() ? QString() : controller.LoadString(3927).arg(fileName);
     const QFileInfo folder(file.absolutePath());
-    if (folder.isDir() && !folder.isWritable()) return controller.LoadString(3926).arg(fileName, folder.filePath());
+    if (folder.isDir() && !folder.isWritable())
+        return controller.LoadString(3926).arg(fileName, folder.filePath());
     return {};
 }
 
@@ -119,8 +119,9 @@ QStringList gridCsvLines(const QTableView& grid, const CellText& cellText) {
     QString captions;
     for (int column : columns)
         // The grid's captions carry line breaks and padding for its two-line header.
-        captions += csvField(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().simplified()) +
-                    kCsvSeparator;
+        captions +=
+            csvField(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().simplified()) +
+            kCsvSeparator;
     lines << captions;
     const int rows = model != nullptr ? model->rowCount() : 0;
     for (int row = 0; row < rows; ++row) {
@@ -128,8 +129,8 @@ QStringList gridCsvLines(const QTableView& grid, const CellText& cellText) {
         for (int column : columns) {
             const QVariant value = model->data(model->index(row, column), Qt::DisplayRole);
             const QString text = !value.isValid() || value.isNull() ? QStringLiteral(" ")
-                                 : cellText                          ? cellText(value, column)
-                                                                     : value.toString();
+                                 : cellText                         ? cellText(value, column)
+                                                                    : value.toString();
             line += csvField(text) + kCsvSeparator;
         }
         lines << line;

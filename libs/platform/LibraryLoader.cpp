@@ -16,11 +16,14 @@ namespace {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
-void* openFile(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_NODELETE); }
+void* openFile(const std::string& path) {
+    return dlopen(path.c_str(), RTLD_NOW | RTLD_NODELETE);
+}
 
 /// Libraries once found, by the calling binary's anchor and the name asked for. The callers
 /// open and close a library around every call, on several threads at once: a found library

@@ -237,11 +237,13 @@ TEST(CataloguePrices, EveryArticleHasAPriceExceptTheOnePricedOnRequest) {
 TEST(CatalogueSizes, DefrostHeaterPowersAreInKilowattsAndAddUp) {
     const CatalogueFile catalogue;
     EXPECT_GT(catalogue.count("SELECT ARTNR FROM velgo_lk_elabt"), 0);
-    EXPECT_EQ(catalogue.count("SELECT ARTNR FROM velgo_lk_elabt WHERE NOT (P_KOERPER > 0.05 AND P_KOERPER < 20 "
-                              "AND P_WANNE > 0.05 AND P_WANNE < 20)"),
-              0);
-    EXPECT_EQ(catalogue.count("SELECT ARTNR FROM velgo_lk_elabt WHERE abs(P_GESAMT - P_KOERPER - P_WANNE) > 1e-9"),
-              0);
+    EXPECT_EQ(
+        catalogue.count("SELECT ARTNR FROM velgo_lk_elabt WHERE NOT (P_KOERPER > 0.05 AND P_KOERPER < 20 "
+                        "AND P_WANNE > 0.05 AND P_WANNE < 20)"),
+        0);
+    EXPECT_EQ(
+        catalogue.count("SELECT ARTNR FROM velgo_lk_elabt WHERE abs(P_GESAMT - P_KOERPER - P_WANNE) > 1e-9"),
+        0);
 }
 
 TEST(CatalogueKeys, EveryJoinKeyResolves) {

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "CatalogueFile.h"
 #include "AirCoolerQuerySql.h"
+#include "CatalogueFile.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ struct QueryCase {
 std::ostream& operator<<(std::ostream& out, const QueryCase& c) {
     return out << c.name;
 }
-
 
 std::string dxBase(const std::string& extraSelect, const std::string& sum, const std::string& extraFrom,
                    const std::string& series, const std::string& where, int destId = 10) {

@@ -151,7 +151,8 @@ TEST_F(TemplateCheckTest, TheMultiCircuitOfferNeedsThirteenCircuitRows) {
     const qsizetype table = shortTable.indexOf(QStringLiteral("<table id=\"43\" rows=\"13\""));
     ASSERT_GE(table, 0);
     shortTable.replace(table, 24, QStringLiteral("<table id=\"43\" rows=\"12\""));
-    const qsizetype lastRow = shortTable.lastIndexOf(QStringLiteral("<row>"), shortTable.indexOf(QStringLiteral("</table>"), table));
+    const qsizetype lastRow = shortTable.lastIndexOf(QStringLiteral("<row>"),
+                                                     shortTable.indexOf(QStringLiteral("</table>"), table));
     shortTable.remove(lastRow, shortTable.indexOf(QStringLiteral("</row>"), lastRow) + 6 - lastRow);
     const QStringList faults = TemplateCheck::checkFile(write("VFL_KAD_2.tx", shortTable));
     ASSERT_EQ(faults.size(), 1) << faults.join("\n").toStdString();

@@ -193,8 +193,7 @@ Expected expectedKeys(int16_t type, const QString& grossTotal, const QString& co
         const bool first = headings.indexOf(headings[i]) == i;
         // Only the first two captions named carry their text; none named is none (an empty
         // caption is not named by an empty list).
-        if (first && excepted.mid(0, 2).contains(headings[i]))
-            value(designations.value(i));
+        if (first && excepted.mid(0, 2).contains(headings[i])) value(designations.value(i));
     }
     // The reader finds keys in any letter case: two that fold alike are one.
     QSet<QString> folded;

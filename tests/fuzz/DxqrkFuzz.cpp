@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ok) {
         require(std::memcmp(&out, &again, sizeof out) == 0);
     } else {
-        require(status == rating::kStatusAirOutletBelowEvaporating || status == rating::kStatusNoFiniteRating ||
-                status == rating::kStatusAltitudeOutOfRange || status == rating::kStatusEvaporatingOutOfRange);
+        require(status == rating::kStatusAirOutletBelowEvaporating ||
+                status == rating::kStatusNoFiniteRating || status == rating::kStatusAltitudeOutOfRange ||
+                status == rating::kStatusEvaporatingOutOfRange);
         require(std::memcmp(&again, &untouched, sizeof again) == 0);
     }
     return 0;

@@ -14,9 +14,10 @@ inline const std::string kDt1 =
     "velgo_lk_dt1.dt1_1000, velgo_lk_dt1.dt1_1100, velgo_lk_dt1.dt1_1200, velgo_lk_dt1.dt1_1300, "
     "velgo_lk_dt1.dt1_1400, velgo_lk_dt1.dt1_1500, velgo_lk_dt1.dt1_1600, velgo_lk_dt1.dt1_1700, "
     "velgo_lk_dt1.dt1_2295, velgo_lk_dt1.dt1_1890, ";
-inline const std::string kFan = "v1.anz_dreh, velgo_lk_daten.anz_vent, v1.typs_n_dreh1,"
-                                "v1.lwa_dreh1+10* (log(velgo_lk_daten.anz_vent)/log(10)) as lwa, v1.fakt_qO_dreh1, "
-                                "v1.fakt_vl_dreh1, v1.fakt_blas_dreh1, v1.typs_n_dreh2,"
-                                "v1.lwa_dreh2+10* (log(velgo_lk_daten.anz_vent)/log(10)) as lwa2, v1.fakt_qO_dreh2, "
-                                "v1.fakt_vl_dreh2, v1.fakt_blas_dreh2, ";
+inline const std::string kFan =
+    "v1.anz_dreh, velgo_lk_daten.anz_vent, v1.typs_n_dreh1,"
+    "v1.lwa_dreh1+10* (log(velgo_lk_daten.anz_vent)/log(10)) as lwa, v1.fakt_qO_dreh1, "
+    "v1.fakt_vl_dreh1, v1.fakt_blas_dreh1, v1.typs_n_dreh2,"
+    "v1.lwa_dreh2+10* (log(velgo_lk_daten.anz_vent)/log(10)) as lwa2, v1.fakt_qO_dreh2, "
+    "v1.fakt_vl_dreh2, v1.fakt_blas_dreh2, ";
 inline const std::string kCost = " p0.Proko_LG1, p0.Proko_LG2,  p0.Proko_LG3, p0.Proko_LG5, p0.Proko_LAGER";

@@ -61,4 +61,3 @@ QStringList cutCaptions(QWidget* root) {
     }
     return cut;
 }
-

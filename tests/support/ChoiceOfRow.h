@@ -26,7 +26,8 @@ inline UnitChoice ofRow(SelectionWindow& window, const RecordSet& rows, int reco
 }
 
 /// The same of the row `rows` stands on.
-inline UnitChoice ofCurrentRow(SelectionWindow& window, const RecordSet& rows, const VariantsDialog* dialog = nullptr) {
+inline UnitChoice ofCurrentRow(SelectionWindow& window, const RecordSet& rows,
+                               const VariantsDialog* dialog = nullptr) {
     return ofRow(window, rows, rows.currentRowIndex(), dialog);
 }
 
@@ -49,7 +50,8 @@ inline UnitChoice ofWindow(Cls_Controler& c, int16_t line) {
     UnitChoice choice = window != nullptr ? window->rowChoice() : UnitChoice{};
     choice.line = line;
     const bool lv = line == Cls_Definitions::I_RKL || line == Cls_Definitions::I_VFL;
-    if (VariantsDialog* dialog = lv ? c.View_VariantenLv() : c.View_Varianten(); dialog != nullptr && window != nullptr)
+    if (VariantsDialog* dialog = lv ? c.View_VariantenLv() : c.View_Varianten();
+        dialog != nullptr && window != nullptr)
         dialog->addChoice(choice);
     return choice;
 }

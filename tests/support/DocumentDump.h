@@ -19,7 +19,8 @@
 namespace docdump {
 
 /// The head, cooler-type and report-built tables.
-inline const std::initializer_list<int> kDumpedTables = {-32768, -32765, -32764, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+inline const std::initializer_list<int> kDumpedTables = {-32768, -32765, -32764, 11, 12, 13, 14,
+                                                         15,     16,     17,     18, 19, 20};
 
 /// Every field (name, [c] when the user may edit it, text) in document order, then every
 /// cell of the given tables. Today's date reads <date>.
@@ -34,9 +35,9 @@ inline QString dump(ReportDocument& doc, std::initializer_list<int> tables = kDu
     QStringList lines;
     for (int id = doc.nextField(0); id != 0; id = doc.nextField(id)) {
         doc.setCurrentField(id);
-        lines << QStringLiteral("%1%2=%3")
-                     .arg(doc.fieldName(id).value_or(QString()),
-                          doc.fieldChangeable() ? QStringLiteral("[c]") : QString(), clean(doc.fieldText()));
+        lines << QStringLiteral("%1%2=%3").arg(doc.fieldName(id).value_or(QString()),
+                                               doc.fieldChangeable() ? QStringLiteral("[c]") : QString(),
+                                               clean(doc.fieldText()));
     }
     for (int table : tables) {
         if (!doc.tableExists(table)) continue;

@@ -24,8 +24,9 @@ class ElectricDefrostEverywhere {
 public:
     ElectricDefrostEverywhere() {
         m_db.exec(QStringLiteral("DELETE FROM temp.VELGO_LK_ELABT"));
-        m_db.exec(QStringLiteral("INSERT INTO temp.VELGO_LK_ELABT (ARTNR, P_KOERPER, P_WANNE, P_GESAMT, SPANNUNG) "
-                                 "SELECT ARTNR, 1.25, 0.5, 1.75, '400 V 3~ 50 Hz' FROM main.VELGO_LK_GERAET"));
+        m_db.exec(
+            QStringLiteral("INSERT INTO temp.VELGO_LK_ELABT (ARTNR, P_KOERPER, P_WANNE, P_GESAMT, SPANNUNG) "
+                           "SELECT ARTNR, 1.25, 0.5, 1.75, '400 V 3~ 50 Hz' FROM main.VELGO_LK_GERAET"));
     }
 
     /// The fields as every sheet and offer of the air coolers prints them in a comma locale: the

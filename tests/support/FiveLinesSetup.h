@@ -39,7 +39,9 @@ inline void registerFiveLinesWithRealLibraries() {
     // The libraries lie in the program folder, not beside the test.
     const void* anchor = reinterpret_cast<const void*>(&DXQRK);
     frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
-    frimo::components().brineDataCalculator = [anchor] { return std::make_unique<Cls_CalcBrineData>(anchor); };
+    frimo::components().brineDataCalculator = [anchor] {
+        return std::make_unique<Cls_CalcBrineData>(anchor);
+    };
     MachineParameters::setLibraryAnchor(anchor);
     LineStrip::setLibraryAnchor(anchor);
     frimo::registerOptionPages();

@@ -18,7 +18,8 @@ public:
     explicit ShadowTables(std::initializer_list<const char*> tables) {
         for (const char* table : tables) {
             QSqlQuery q(frimo::g_ConnProdukt());
-            EXPECT_TRUE(q.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM main.%1").arg(QLatin1String(table))))
+            EXPECT_TRUE(q.exec(
+                QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM main.%1").arg(QLatin1String(table))))
                 << q.lastError().text().toStdString();
             m_tables << QLatin1String(table);
         }

@@ -24,7 +24,8 @@ template <class Record> void expectReadByItsOwnKeys(const Record& d) {
     EXPECT_EQ(d.s_SpannungELABT, QStringLiteral("230 V 1~ 50 Hz"));
     // The coil by the base unit's number: fins 7.0 mm apart (the dimension unit's coil has 4.5).
     QString fins = d.s_LamellenAbstand;
-    EXPECT_DOUBLE_EQ(fins.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 7.0) << d.s_LamellenAbstand.toStdString();
+    EXPECT_DOUBLE_EQ(fins.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 7.0)
+        << d.s_LamellenAbstand.toStdString();
     // Dimensions and drawings by the dimension unit's number: no other key has them.
     EXPECT_EQ(d.i_MassH, 500);
     EXPECT_EQ(d.s_Zeich_Seitenans, QStringLiteral("lk_201_seite.bmp"));

@@ -137,8 +137,8 @@ inline void expectValuesInTheirLabelsUnits(const QMap<QString, QString>& si, con
             EXPECT_FALSE(b) << "US \"" << us[name].toStdString() << "\" where SI shows no number";
             continue;
         }
-        ASSERT_TRUE(b) << "US \"" << us[name].toStdString() << "\" where SI shows \"" << si[name].toStdString()
-                       << "\"";
+        ASSERT_TRUE(b) << "US \"" << us[name].toStdString() << "\" where SI shows \""
+                       << si[name].toStdString() << "\"";
         const bool inline_ = QLatin1String(pair.label) == QLatin1String(pair.value);
         const QString siUnit = inline_ ? a->unit : labelUnit(si.value(QLatin1String(pair.label)));
         const QString usUnit = inline_ ? b->unit : labelUnit(us.value(QLatin1String(pair.label)));
@@ -152,8 +152,7 @@ inline void expectValuesInTheirLabelsUnits(const QMap<QString, QString>& si, con
             factor = std::abs(units.calcNumber(ids.front(), 2, a->number + 1).value_or(NAN) - expected);
         }
         const double allowance = pair.relative >= 0 ? pair.relative : relative;
-        const double tolerance =
-            allowance * std::abs(expected) + b->step / 2 + factor * a->step / 2 + 1e-9;
+        const double tolerance = allowance * std::abs(expected) + b->step / 2 + factor * a->step / 2 + 1e-9;
         EXPECT_NEAR(b->number, expected, tolerance)
             << "SI \"" << si[name].toStdString() << "\" [" << siUnit.toStdString() << "], US \""
             << us[name].toStdString() << "\" [" << usUnit.toStdString() << "]";

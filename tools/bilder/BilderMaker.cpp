@@ -21,8 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -360,7 +360,8 @@ QImage frontView(const Unit& unit) {
     drawCasing(p, box, unit.accent, 0);
     const double step = box.width() / unit.fans;
     for (int i = 0; i < unit.fans; ++i)
-        drawFan(p, QPointF(box.left() + step * (i + 0.5), box.center().y()), std::min(step, box.height()) * 0.38);
+        drawFan(p, QPointF(box.left() + step * (i + 0.5), box.center().y()),
+                std::min(step, box.height()) * 0.38);
     dimension(p, QPointF(box.left(), 126), QPointF(box.right(), 126), QStringLiteral("B"),
               QPointF(box.center().x(), 139));
     dimension(p, QPointF(16, box.top()), QPointF(16, box.bottom()), QStringLiteral("H"),
@@ -382,8 +383,10 @@ QImage sideView(const Unit& unit) {
     drawCoil(p, QRectF(box.left() + 10, box.top() + 10, 24, box.height() - 28));
     p.setPen(QPen(kOutline, 1.5));
     p.drawLine(QPointF(box.left() + 5, box.bottom() - 10), QPointF(box.right() - 5, box.bottom() - 10));
-    drawAirArrow(p, QPointF(box.left() - 26, box.center().y() - 6), QPointF(box.left() - 3, box.center().y() - 6));
-    drawAirArrow(p, QPointF(box.right() + 3, box.center().y() - 6), QPointF(box.right() + 26, box.center().y() - 6));
+    drawAirArrow(p, QPointF(box.left() - 26, box.center().y() - 6),
+                 QPointF(box.left() - 3, box.center().y() - 6));
+    drawAirArrow(p, QPointF(box.right() + 3, box.center().y() - 6),
+                 QPointF(box.right() + 26, box.center().y() - 6));
     dimension(p, QPointF(box.left(), 126), QPointF(box.right(), 126), QStringLiteral("T"),
               QPointF(box.center().x(), 139));
     dimension(p, QPointF(16, box.top()), QPointF(16, box.bottom()), QStringLiteral("H"),
@@ -483,7 +486,8 @@ QImage lvFrontView(int fansPerRow, int rows) {
     const double radius = std::min(step, rowHeight) * 0.44;
     for (int row = 0; row < rows; ++row)
         for (int i = 0; i < fansPerRow; ++i)
-            p.drawEllipse(QPointF(box.left() + step * (i + 0.5), box.top() + rowHeight * (row + 0.5)), radius, radius);
+            p.drawEllipse(QPointF(box.left() + step * (i + 0.5), box.top() + rowHeight * (row + 0.5)), radius,
+                          radius);
     return image;
 }
 
@@ -508,7 +512,9 @@ std::map<QString, FanRange> fanRanges(const QString& tsv) {
             header = cells;
             continue;
         }
-        const auto cell = [&](const char* name) { return cells.value(int(header.indexOf(QLatin1String(name)))); };
+        const auto cell = [&](const char* name) {
+            return cells.value(int(header.indexOf(QLatin1String(name))));
+        };
         const QStringList fans = cell("fans").split(QLatin1Char('-'));
         if (fans.size() != 2) continue;
         FanRange& range = ranges[cell("fam")];
@@ -655,14 +661,14 @@ int main(int argc, char* argv[]) {
         const char* family;
         Unit unit;
     } families[] = {
-        {"201", {Shape::Cube, 2, blue, ""}},   {"202", {Shape::Cube, 2, red, ""}},
-        {"210", {Shape::Cube, 2, green, ""}},  {"211", {Shape::Ceiling, 2, green, ""}},
+        {"201", {Shape::Cube, 2, blue, ""}},        {"202", {Shape::Cube, 2, red, ""}},
+        {"210", {Shape::Cube, 2, green, ""}},       {"211", {Shape::Ceiling, 2, green, ""}},
         {"212", {Shape::Industrial, 2, olive, ""}}, {"213", {Shape::Industrial, 3, olive, ""}},
-        {"214", {Shape::Flat, 3, green, ""}},  {"215", {Shape::Cube, 2, red, ""}},
-        {"216", {Shape::Industrial, 2, red, ""}}, {"401", {Shape::DualDischarge, 2, blue, ""}},
-        {"405", {Shape::Wall, 1, teal, ""}},   {"420", {Shape::Ceiling, 2, navy, ""}},
-        {"421", {Shape::Ceiling, 2, red, ""}}, {"422", {Shape::Ceiling, 2, navy, ""}},
-        {"424", {Shape::Cube, 1, orange, ""}}, {"426", {Shape::Cube, 3, navy, ""}},
+        {"214", {Shape::Flat, 3, green, ""}},       {"215", {Shape::Cube, 2, red, ""}},
+        {"216", {Shape::Industrial, 2, red, ""}},   {"401", {Shape::DualDischarge, 2, blue, ""}},
+        {"405", {Shape::Wall, 1, teal, ""}},        {"420", {Shape::Ceiling, 2, navy, ""}},
+        {"421", {Shape::Ceiling, 2, red, ""}},      {"422", {Shape::Ceiling, 2, navy, ""}},
+        {"424", {Shape::Cube, 1, orange, ""}},      {"426", {Shape::Cube, 3, navy, ""}},
         {"429", {Shape::Industrial, 3, teal, ""}},
     };
     // The front view shows the unit's fans: one drawing per fan count of the family's sizes, as
@@ -696,12 +702,12 @@ int main(int argc, char* argv[]) {
         bool defrost;
         QColor accent;
     } spareFamilies[] = {
-        {"201", 50, true, blue},   {"210", 45, true, green},   {"211", 45, true, green},
-        {"213", 55, true, olive},  {"214", 50, true, green},   {"401", 60, true, blue},
-        {"420", 45, true, navy},   {"426", 70, true, navy},    {"429", 80, true, teal},
-        {"601", 75, false, grey},  {"602", 75, false, grey},   {"603", 75, false, grey},
-        {"611", 75, false, grey},  {"612", 75, false, grey},   {"613", 75, false, grey},
-        {"631", 75, false, grey},  {"632", 75, false, grey},   {"9201", 50, false, blue},
+        {"201", 50, true, blue},   {"210", 45, true, green},    {"211", 45, true, green},
+        {"213", 55, true, olive},  {"214", 50, true, green},    {"401", 60, true, blue},
+        {"420", 45, true, navy},   {"426", 70, true, navy},     {"429", 80, true, teal},
+        {"601", 75, false, grey},  {"602", 75, false, grey},    {"603", 75, false, grey},
+        {"611", 75, false, grey},  {"612", 75, false, grey},    {"613", 75, false, grey},
+        {"631", 75, false, grey},  {"632", 75, false, grey},    {"9201", 50, false, blue},
         {"9420", 45, false, navy}, {"9621", 80, false, purple}, {"9622", 80, false, purple},
     };
     for (const auto& f : spareFamilies) {

@@ -147,12 +147,12 @@ void CatalogueBuilder::writeAirCoolers() {
                                           {"PackMass_T", I(depth + 100)},
                                           {"PackMass_B", I(width_b + 150)},
                                           {"PackMass_H", I(height + 150)}});
-            m_db->insert("velgo_lk_bilder", {{"artnr", T(abm)},
-                                             {"zeich_schema", T("lk_" + s.fam + "_schema.bmp")},
-                                             {"ZEICH_SEITENANS", T("lk_" + s.fam + "_seite.bmp")},
-                                             // The front view shows the size's own fans.
-                                             {"ZEICH_VORDERANS",
-                                              T("lk_" + s.fam + "_" + std::to_string(fans) + "_vorne.bmp")}});
+            m_db->insert("velgo_lk_bilder",
+                         {{"artnr", T(abm)},
+                          {"zeich_schema", T("lk_" + s.fam + "_schema.bmp")},
+                          {"ZEICH_SEITENANS", T("lk_" + s.fam + "_seite.bmp")},
+                          // The front view shows the size's own fans.
+                          {"ZEICH_VORDERANS", T("lk_" + s.fam + "_" + std::to_string(fans) + "_vorne.bmp")}});
 
             // Accessory row of the housing: a stem is available when its item is offered for the series.
             double areaForPrices = finSurface(p, finClass(s.fins[0]).spacing, li, s.packs, s.rl, rr);
@@ -359,7 +359,8 @@ void CatalogueBuilder::writeAirCoolers() {
 
                     if (electric) {
                         // In kW, as the data sheets print them (450 or 600 W per metre of coil).
-                        const double coilHeater = std::round(li / 1000.0 * s.packs * (rr <= 3 ? 450 : 600)) / 1000.0;
+                        const double coilHeater =
+                            std::round(li / 1000.0 * s.packs * (rr <= 3 ? 450 : 600)) / 1000.0;
                         const double trayHeater = std::round(li / 1000.0 * 380) / 1000.0;
                         m_db->insert("velgo_lk_elabt",
                                      {{"ARTNR", T(artnr)},

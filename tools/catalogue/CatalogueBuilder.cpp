@@ -114,10 +114,11 @@ void CatalogueBuilder::writeSharedTables() {
             for (size_t l = 0; l < kLanguages.size(); ++l) {
                 const std::string column = parts[part].first + std::string(kLanguages[l]);
                 const std::string text = l == 0 || media.isEmpty(r, column) ? german : media.text(r, column);
-                m_db->insert("velgo_sprache", {{"id", I(kMediumTextBase + id * 10 + static_cast<long long>(part) + 1)},
-                                               {"langid", I(static_cast<long long>(l) + 1)},
-                                               {"bez", T(text)},
-                                               {"zugeh", I(kMediumTextGroup)}});
+                m_db->insert("velgo_sprache",
+                             {{"id", I(kMediumTextBase + id * 10 + static_cast<long long>(part) + 1)},
+                              {"langid", I(static_cast<long long>(l) + 1)},
+                              {"bez", T(text)},
+                              {"zugeh", I(kMediumTextGroup)}});
             }
         }
     }

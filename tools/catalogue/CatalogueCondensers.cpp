@@ -122,12 +122,12 @@ void CatalogueBuilder::writeCondensersAndDryCoolers() {
                                           {"PackMass_H", I(height + 200)},
                                           {"PackMass_T", I(depth + 150)},
                                           {"PackMass_B", I(widthB + 200)}});
-            m_db->insert("velgo_lv_bilder", {{"artnr", T(abm)},
-                                             {"zeich_schema", T("lv_" + fam + "_schema.bmp")},
-                                             {"ZEICH_SEITENANS", T("lv_" + fam + "_seite.bmp")},
-                                             // The front view shows the size's own fans.
-                                             {"ZEICH_VORDERANS",
-                                              T("lv_" + fam + "_" + std::to_string(fans) + "_vorne.bmp")}});
+            m_db->insert("velgo_lv_bilder",
+                         {{"artnr", T(abm)},
+                          {"zeich_schema", T("lv_" + fam + "_schema.bmp")},
+                          {"ZEICH_SEITENANS", T("lv_" + fam + "_seite.bmp")},
+                          // The front view shows the size's own fans.
+                          {"ZEICH_VORDERANS", T("lv_" + fam + "_" + std::to_string(fans) + "_vorne.bmp")}});
             // Profi accessories of condensers and dry coolers come from the air-cooler accessory table.
             DbRow profi = {{"artnr", T(abm)}};
             if (offered(460, column)) {
@@ -231,17 +231,18 @@ void CatalogueBuilder::writeCondensersAndDryCoolers() {
                 for (const int id : {61, 62, 63, 10520}) {
                     if (!offered(id, column) || (ammonia && id == 62)) continue;
                     const std::string var = artnr + "-K" + std::to_string(id);
-                    m_db->insert("velgo_lv_var_korrosion", {{"artnr_grundgeraet", T(artnr)},
-                                                            {"artnr_var", T(var)},
-                                                            {"bez", I(id)},
-                                                            {"preis", R(packs)},
-                                                            {"MAT_ROHR", T(id == 62                ? "Cu"
-                                                                           : id == 63 || id == 10520 ? "V4A"
-                                                                                                     : tube)},
-                                                            {"MAT_LAM", T(id == 62 ? "Cu" : "Alb")},
-                                                            {"MAT_GEH", T("St")},
-                                                            {"MAT_END", T(id == 63 || id == 10520 ? "V4A" : "Al")},
-                                                            {"Lack", T("RAL 7035")}});
+                    m_db->insert("velgo_lv_var_korrosion",
+                                 {{"artnr_grundgeraet", T(artnr)},
+                                  {"artnr_var", T(var)},
+                                  {"bez", I(id)},
+                                  {"preis", R(packs)},
+                                  {"MAT_ROHR", T(id == 62                  ? "Cu"
+                                                 : id == 63 || id == 10520 ? "V4A"
+                                                                           : tube)},
+                                  {"MAT_LAM", T(id == 62 ? "Cu" : "Alb")},
+                                  {"MAT_GEH", T("St")},
+                                  {"MAT_END", T(id == 63 || id == 10520 ? "V4A" : "Al")},
+                                  {"Lack", T("RAL 7035")}});
                     const double perPack = area / packs;
                     price(var, roundTo(id == 61   ? 90 + 6 * perPack
                                        : id == 62 ? 250 + 24 * perPack

@@ -18,7 +18,8 @@ constexpr long long kSparePatternGroup = 30100;
 std::string filled(std::string pattern, const std::vector<std::string>& args) {
     for (size_t i = args.size(); i-- > 0;) {
         const std::string mark = "%" + std::to_string(i + 1);
-        for (size_t at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + args[i].size()))
+        for (size_t at = pattern.find(mark); at != std::string::npos;
+             at = pattern.find(mark, at + args[i].size()))
             pattern.replace(at, mark.size(), args[i]);
     }
     return pattern;
@@ -104,7 +105,10 @@ void CatalogueBuilder::writeSparePartsOfFan(const std::string& fanArtnr) {
                  {{"VENT_ARTNR", T(fanArtnr)},
                   {"VENT_BEZ", T(fanText)},
                   {"MOTOR_ARTNR", T(motor)},
-                  {"MOTOR_BEZ", T(spareText(f.ec ? 30105 : f.speeds == 2 ? 30104 : 30103, {f.voltage}))},
+                  {"MOTOR_BEZ", T(spareText(f.ec            ? 30105
+                                            : f.speeds == 2 ? 30104
+                                                            : 30103,
+                                            {f.voltage}))},
                   {"FLUEGEL_ARTNR", T("FL-" + d)},
                   {"FLUEGEL_BEZ", T(spareText(30101, {d}))},
                   {"SCHUTZ_ARTNR", T("SG-" + d)},

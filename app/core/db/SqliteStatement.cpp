@@ -98,7 +98,8 @@ void SqliteStatement::exec(const QVariantList& values) {
                 break;
             case QMetaType::QByteArray: {
                 const QByteArray bytes = v.toByteArray();
-                rc = sqlite3_bind_blob(m_statement, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                rc = sqlite3_bind_blob(m_statement, at, bytes.constData(), int(bytes.size()),
+                                       SQLITE_TRANSIENT);
                 break;
             }
             default: {

@@ -46,7 +46,8 @@ public:
     }
     /// The window took the key's value after all (a list filled anew for the caller's series).
     void dropNichtUebernommen(const QString& key) {
-        m_nichtUebernommen.removeIf([&key](const QString& entry) { return entry.startsWith(key + QLatin1Char('=')); });
+        m_nichtUebernommen.removeIf(
+            [&key](const QString& entry) { return entry.startsWith(key + QLatin1Char('=')); });
     }
     void clearNichtUebernommen() { m_nichtUebernommen.clear(); }
 

@@ -8,16 +8,19 @@
 namespace {
 
 QString dt1SelectList() {
-    static const char* const suffixes[] = {"0392", "0400", "0500", "0600", "0700", "0784", "0800", "0900", "1000",
-                                           "1100", "1200", "1300", "1400", "1500", "1600", "1700", "2295", "1890"};
+    static const char* const suffixes[] = {"0392", "0400", "0500", "0600", "0700", "0784",
+                                           "0800", "0900", "1000", "1100", "1200", "1300",
+                                           "1400", "1500", "1600", "1700", "2295", "1890"};
     QString text;
-    for (const char* suffix : suffixes) text += QStringLiteral("velgo_lk_dt1.dt1_") + suffix + ", ";
+    for (const char* suffix : suffixes)
+        text += QStringLiteral("velgo_lk_dt1.dt1_") + suffix + ", ";
     return text;
 }
 
 QString tdSelectList() {
     QString text;
-    for (int td = 3; td <= 15; ++td) text += QStringLiteral("velgo_lk_td.td_") + QString::number(td) + ", ";
+    for (int td = 3; td <= 15; ++td)
+        text += QStringLiteral("velgo_lk_td.td_") + QString::number(td) + ", ";
     return text;
 }
 
@@ -62,8 +65,8 @@ Cls_Definitions::Cls_Definitions()
         int16_t control;
         int16_t subControl;
         const char* standard;
-        const char* profi;     // also the name in the air-cooler variant dialog unless given there
-        const char* variants;  // nullptr: as profi
+        const char* profi;    // also the name in the air-cooler variant dialog unless given there
+        const char* variants; // nullptr: as profi
         const char* variantsLv;
     };
     static const Names names[] = {
@@ -107,7 +110,8 @@ int Cls_Definitions::nameIndex(int16_t control, int16_t subControl, int16_t sele
     return control + kNameControls * subControl + kNameControls * kNameSubControls * selection;
 }
 
-QString Cls_Definitions::UctrControlName(int16_t i_ControlId, int16_t i_SubContolId, int16_t i_AuswahlId) const {
+QString Cls_Definitions::UctrControlName(int16_t i_ControlId, int16_t i_SubContolId,
+                                         int16_t i_AuswahlId) const {
     return m_uctrControlNames[nameIndex(i_ControlId, i_SubContolId, i_AuswahlId)];
 }
 

@@ -12,12 +12,12 @@ public:
     Cls_Definitions();
 
     // Device types: index every per-line table.
-    static constexpr int16_t I_LKS = 0;  // brine air cooler
-    static constexpr int16_t I_LKP = 1;  // pump-circulation air cooler
-    static constexpr int16_t I_LKF = 1;  // another name of device type 1
-    static constexpr int16_t I_LKR = 2;  // direct-expansion air cooler
-    static constexpr int16_t I_RKL = 3;  // dry cooler
-    static constexpr int16_t I_VFL = 4;  // air-cooled condenser
+    static constexpr int16_t I_LKS = 0; // brine air cooler
+    static constexpr int16_t I_LKP = 1; // pump-circulation air cooler
+    static constexpr int16_t I_LKF = 1; // another name of device type 1
+    static constexpr int16_t I_LKR = 2; // direct-expansion air cooler
+    static constexpr int16_t I_RKL = 3; // dry cooler
+    static constexpr int16_t I_VFL = 4; // air-cooled condenser
     static constexpr int16_t I_ERSATZTEIL = 6;
     static constexpr int16_t I_NGeraete = 5; // upper bound of arrays by device type
 

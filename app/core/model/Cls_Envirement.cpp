@@ -55,7 +55,9 @@ std::optional<double> Cls_Envirement::getWaehrungAsDouble() const {
     return frimo::parseLocaleNumber(m_waehrungFaktor, separatorsOf(AppControler));
 }
 
-bool Cls_Envirement::AndereWaerungIstEuro() const { return m_waehrung == QLatin1String("Euro") && m_andereWaerung != 0; }
+bool Cls_Envirement::AndereWaerungIstEuro() const {
+    return m_waehrung == QLatin1String("Euro") && m_andereWaerung != 0;
+}
 
 std::optional<double> Cls_Envirement::PreisFaktorAll() {
     const frimo::Separators seps = separatorsOf(AppControler);

@@ -68,7 +68,8 @@ public:
 
     /// Stored dialog values of the project database.
     RecordSet rstDialogValues;
-    /// Pipe connections of the dry coolers: ANS, ANS_CU_NIPPEL, ANS_CU_NIPPEL_EINHEIT, ANS_V4A, ANS_V4A_EINHEIT.
+    /// Pipe connections of the dry coolers: ANS, ANS_CU_NIPPEL, ANS_CU_NIPPEL_EINHEIT, ANS_V4A,
+    /// ANS_V4A_EINHEIT.
     RecordSet rstAnschlussValues;
 
     // Price settings ------------------------------------------------------------------------

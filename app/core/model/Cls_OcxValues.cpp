@@ -108,7 +108,8 @@ QString Cls_OcxValues::joinNumeric(const QVariant& prae, const QVariant& post, c
     return before + sepDec + post.toString();
 }
 
-void Cls_OcxValues::forEachStoredControl(RecordSet& rst, const QString& dlgId, const QList<QWidget*>& controls,
+void Cls_OcxValues::forEachStoredControl(RecordSet& rst, const QString& dlgId,
+                                         const QList<QWidget*>& controls,
                                          const std::function<void(QWidget*)>& apply) {
     for (rst.moveFirst(); !rst.eof(); rst.moveNext()) {
         if (rst.value("dlgID").toString().compare(dlgId, Qt::CaseInsensitive) != 0) continue;

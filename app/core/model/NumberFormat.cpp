@@ -71,7 +71,8 @@ std::string scaledDigits(double magnitude, int decimals) {
         // keep < 0: the value lies far below half of the last kept place.
         if (roundUp) {
             int i = static_cast<int>(n.size()) - 1;
-            while (i >= 0 && n[static_cast<std::size_t>(i)] == '9') n[static_cast<std::size_t>(i--)] = '0';
+            while (i >= 0 && n[static_cast<std::size_t>(i)] == '9')
+                n[static_cast<std::size_t>(i--)] = '0';
             if (i >= 0)
                 ++n[static_cast<std::size_t>(i)];
             else
@@ -185,7 +186,8 @@ QString formatNumber(double value, const QString& pattern, const Separators& sep
     const bool negative = value < 0 && !isZero;
     if (negative) text += QLatin1Char('-');
     if (grouping)
-        text += groupDigits(QString::fromLatin1(integerDigits.data(), qsizetype(integerDigits.size())), seps.thou);
+        text += groupDigits(QString::fromLatin1(integerDigits.data(), qsizetype(integerDigits.size())),
+                            seps.thou);
     else
         text += QLatin1String(integerDigits.data(), qsizetype(integerDigits.size()));
     if (point >= 0) {
@@ -302,14 +304,16 @@ double roundHalfEven(double value) {
 std::optional<int16_t> toInt16(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     const double r = roundHalfEven(value);
-    if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max()) return std::nullopt;
+    if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
     return static_cast<int16_t>(r);
 }
 
 std::optional<int32_t> toInt32(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     const double r = roundHalfEven(value);
-    if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
     return static_cast<int32_t>(r);
 }
 
@@ -325,6 +329,8 @@ double roundHalfAway(double value, int decimals) {
     return value < 0 ? -*magnitude : *magnitude;
 }
 
-QString invariantNumber(double value) { return formatGeneral(value, Separators::invariant()); }
+QString invariantNumber(double value) {
+    return formatGeneral(value, Separators::invariant());
+}
 
 } // namespace frimo

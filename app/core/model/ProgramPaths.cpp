@@ -58,18 +58,26 @@ QString programFolder() {
     return QDir::currentPath();
 }
 
-void setProgramFolder(const QString& folder) { programFolderOverride() = QDir::cleanPath(folder); }
+void setProgramFolder(const QString& folder) {
+    programFolderOverride() = QDir::cleanPath(folder);
+}
 
 QString projectDataFolder() {
     const QString& folder = projectDataFolderValue();
     return folder.isEmpty() ? defaultDataFolder() : folder;
 }
 
-void setProjectDataFolder(const QString& folder) { projectDataFolderValue() = QDir::cleanPath(folder); }
+void setProjectDataFolder(const QString& folder) {
+    projectDataFolderValue() = QDir::cleanPath(folder);
+}
 
-QString configFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
+QString configFolder() {
+    return xdgFolder("XDG_CONFIG_HOME", ".config");
+}
 
-QString defaultDataFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
+QString defaultDataFolder() {
+    return xdgFolder("XDG_DATA_HOME", ".local/share");
+}
 
 QString joinProgramPath(const QString& folder, const QString& windowsLiteral) {
     QString tail = windowsLiteral;

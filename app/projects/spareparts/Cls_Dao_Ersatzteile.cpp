@@ -9,21 +9,21 @@
 
 namespace {
 
-const QString kFanParts = QStringLiteral(
-    "LK_Vent.TYPS_N_DREH1, LK_Vent.TYPS_N_DREH2, LK_Vent.TYPS_P_DREH1,"
-    "LK_Vent.TYPS_P_DREH2, LK_Vent.TYPS_I_DREH1, LK_Vent.TYPS_I_DREH2,"
-    "E_Vent.VENT_ARTNR, E_Vent.MOTOR_BEZ, E_Vent.MOTOR_ARTNR, "
-    "E_Vent.FLUEGEL_BEZ, E_Vent.FLUEGEL_ARTNR, E_Vent.SCHUTZ_BEZ,"
-    "E_Vent.SCHUTZ_ARTNR, E_Vent.SONST1_BEZ, E_Vent.SONST1_ARTNR, "
-    "E_Vent.SONST2_BEZ, E_Vent.SONST2_ARTNR");
+const QString kFanParts = QStringLiteral("LK_Vent.TYPS_N_DREH1, LK_Vent.TYPS_N_DREH2, LK_Vent.TYPS_P_DREH1,"
+                                         "LK_Vent.TYPS_P_DREH2, LK_Vent.TYPS_I_DREH1, LK_Vent.TYPS_I_DREH2,"
+                                         "E_Vent.VENT_ARTNR, E_Vent.MOTOR_BEZ, E_Vent.MOTOR_ARTNR, "
+                                         "E_Vent.FLUEGEL_BEZ, E_Vent.FLUEGEL_ARTNR, E_Vent.SCHUTZ_BEZ,"
+                                         "E_Vent.SCHUTZ_ARTNR, E_Vent.SONST1_BEZ, E_Vent.SONST1_ARTNR, "
+                                         "E_Vent.SONST2_BEZ, E_Vent.SONST2_ARTNR");
 
 } // namespace
 
-Cls_Dao_Ersatzteile::Cls_Dao_Ersatzteile(QSqlDatabase db) : m_db(db.isValid() ? db : frimo::g_ConnProdukt()) {}
+Cls_Dao_Ersatzteile::Cls_Dao_Ersatzteile(QSqlDatabase db)
+    : m_db(db.isValid() ? db : frimo::g_ConnProdukt()) {}
 
 int16_t Cls_Dao_Ersatzteile::language() const {
     return AppControler != nullptr && AppControler->i_spracheflag > 0 ? AppControler->i_spracheflag
-                                                                       : Cls_Definitions::I_Sp_D;
+                                                                      : Cls_Definitions::I_Sp_D;
 }
 
 RecordSet Cls_Dao_Ersatzteile::get_Recordset_Elabt(const QString& bez) {
@@ -59,13 +59,14 @@ RecordSet Cls_Dao_Ersatzteile::get_Recordset_Ventilator(const QString& bez, int 
                                   "SPRACH.BEZ as VAR_VENT_BEZ, ger.ANZ_VENT, "
                                   "LK_Vent.SPANNUNG, LK_Vent.SCHUTZART, LK_Vent.FL_DURCHM,") +
                    kFanParts + QStringLiteral("\r\n FROM velgo_E_geraet as ger ,") + m_fanVariantTable +
-                   QStringLiteral(" as VAR_VENT, "
-                                  "Velgo_LK_BEZ as LK_BEZ ,VELGO_E_VENT As E_VENT, "
-                                  "VELGO_LK_VENT As LK_VENT, velgo_sprache SPRACH"
-                                  "\r\n Where ger.ARTNR = VAR_VENT.ARTNR_GRUNDGERAET AND "
-                                  " VAR_VENT.bez = LK_BEZ.ID AND "
-                                  "LK_VENT.ArtNr = VAR_VENT.ARTNR_VENT And E_VENT.VENT_ARTNR = VAR_VENT.ARTNR_VENT AND "
-                                  " LK_BEZ.ID= "));
+                   QStringLiteral(
+                       " as VAR_VENT, "
+                       "Velgo_LK_BEZ as LK_BEZ ,VELGO_E_VENT As E_VENT, "
+                       "VELGO_LK_VENT As LK_VENT, velgo_sprache SPRACH"
+                       "\r\n Where ger.ARTNR = VAR_VENT.ARTNR_GRUNDGERAET AND "
+                       " VAR_VENT.bez = LK_BEZ.ID AND "
+                       "LK_VENT.ArtNr = VAR_VENT.ARTNR_VENT And E_VENT.VENT_ARTNR = VAR_VENT.ARTNR_VENT AND "
+                       " LK_BEZ.ID= "));
         sql.appendValue(bezId);
         sql.append(QStringLiteral(" AND ger.bez="));
         sql.appendValue(bez);
@@ -73,7 +74,8 @@ RecordSet Cls_Dao_Ersatzteile::get_Recordset_Ventilator(const QString& bez, int 
         sql.appendValue(int(language()));
     }
     RecordSet rst = sql.fetch(m_db);
-    translateFirstRow(rst, {"VENT_BEZ", "MOTOR_BEZ", "FLUEGEL_BEZ", "SCHUTZ_BEZ", "SONST1_BEZ", "SONST2_BEZ"});
+    translateFirstRow(rst,
+                      {"VENT_BEZ", "MOTOR_BEZ", "FLUEGEL_BEZ", "SCHUTZ_BEZ", "SONST1_BEZ", "SONST2_BEZ"});
     return rst;
 }
 
@@ -106,14 +108,14 @@ RecordSet Cls_Dao_Ersatzteile::get_Recordset_Bilder(const QString& bez) {
 }
 
 RecordSet Cls_Dao_Ersatzteile::get_Recordset_Gehause(const QString& bez) {
-    QueryText sql(QStringLiteral(
-        "SELECT ger.ARTNR as artNr, ger.BEZ as BEZ, E_Geh.ARTNR as E_ARTNR, "
-        " KS.BEZ as E_BEZ, E_Bez.ZUGEH as ZUGEH"
-        " FROM VELGO_E_GERAET AS ger, VELGO_E_GEHAEUSE AS E_Geh, VELGO_E_BEZ AS E_Bez"
-        " , Velgo_E_Sprache as KS"
-        " Where ger.ARTNR_GRUND_ABM = E_Geh.ARTNR_GRUNDGERAET and "
-        " KS.BEZID = E_Bez.ID  and KS.ZUGEH=E_Bez.ZUGEH and"
-        " KS.LANGID = "));
+    QueryText sql(
+        QStringLiteral("SELECT ger.ARTNR as artNr, ger.BEZ as BEZ, E_Geh.ARTNR as E_ARTNR, "
+                       " KS.BEZ as E_BEZ, E_Bez.ZUGEH as ZUGEH"
+                       " FROM VELGO_E_GERAET AS ger, VELGO_E_GEHAEUSE AS E_Geh, VELGO_E_BEZ AS E_Bez"
+                       " , Velgo_E_Sprache as KS"
+                       " Where ger.ARTNR_GRUND_ABM = E_Geh.ARTNR_GRUNDGERAET and "
+                       " KS.BEZID = E_Bez.ID  and KS.ZUGEH=E_Bez.ZUGEH and"
+                       " KS.LANGID = "));
     sql.appendValue(int(language()));
     sql.append(QStringLiteral(" and  E_Geh.BEZ_ID = E_Bez.Id and ger.bez="));
     sql.appendValue(bez);

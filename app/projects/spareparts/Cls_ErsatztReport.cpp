@@ -83,8 +83,8 @@ FrmDatenblatt* Cls_ErsatztReport::showErsatzteile(int16_t reportType, const QStr
     window.move(0, 0);
 
     const D constants;
-    const QString templatePath = reportType == D::I_GERAETEBLATT ? constants.S_ERSATZTEILDATEN
-                                                                  : constants.S_ERSATZTEILANGEBOT;
+    const QString templatePath =
+        reportType == D::I_GERAETEBLATT ? constants.S_ERSATZTEILDATEN : constants.S_ERSATZTEILANGEBOT;
     // A template that cannot be read leaves no half-filled window behind.
     if (!m_doc->loadFile(templatePath)) {
         const QString reason = m_doc->lastError();
@@ -151,7 +151,8 @@ void Cls_ErsatztReport::BilderLesen() {
     // A drawing the catalogue does not name (Null) is no drawing.
     auto name = [&](const char* column) {
         const QVariant value = m_pictures.value(QLatin1String(column));
-        return value.isNull() || value.toString().trimmed().isEmpty() ? QStringLiteral(" ") : value.toString();
+        return value.isNull() || value.toString().trimmed().isEmpty() ? QStringLiteral(" ")
+                                                                      : value.toString();
     };
     BildVent = name("bildVent");
     BildAbt = name("bildAbt");
@@ -236,8 +237,10 @@ void Cls_ErsatztReport::writePageCount() {
     const int pages = std::max(1, m_doc->pageCount());
     const QString pattern = date + QStringLiteral(" ") + label(3007) + QStringLiteral(" #PAGE# ") +
                             text(1442) + QStringLiteral(" #PAGES#");
-    setCell(102, 4, 4, QString(pattern).replace(QStringLiteral("#PAGE#"), QStringLiteral("1"))
-                           .replace(QStringLiteral("#PAGES#"), QString::number(pages)));
+    setCell(102, 4, 4,
+            QString(pattern)
+                .replace(QStringLiteral("#PAGE#"), QStringLiteral("1"))
+                .replace(QStringLiteral("#PAGES#"), QString::number(pages)));
     // Written again whenever the pages are counted for print.
     m_doc->addPageNumberCell(102, 4, 4, pattern);
 }
@@ -298,7 +301,8 @@ void Cls_ErsatztReport::setCell(int table, int row, int column, const QString& v
         {102, 2, 4, 15}, {102, 3, 4, 16}, {103, 1, 2, 20}, {103, 2, 2, 21}, {107, 1, 2, 22},
         {107, 2, 2, 23}, {107, 3, 2, 24}, {107, 4, 2, 25}};
     for (const HeadField& head : kHeadFields)
-        if (head.table == table && head.row == row && head.column == column && m_doc->setCurrentField(head.field))
+        if (head.table == table && head.row == row && head.column == column &&
+            m_doc->setCurrentField(head.field))
             if (m_doc->setFieldText(value)) return;
     m_doc->setTableCellText(table, row, column, value);
 }

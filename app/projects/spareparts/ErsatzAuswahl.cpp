@@ -43,8 +43,9 @@ QueryText fanCountPart(const UnitFilter& filter) {
 } // namespace
 
 QStringList seriesList(const QSqlDatabase& db, bool luftkuehler, const QString& aktuell, int destId) {
-    QueryText sql(luftkuehler ? QStringLiteral("SELECT distinct(bez_id) FROM VELGO_E_Geraet where Produkt='LK' and ")
-                              : QStringLiteral("SELECT distinct(bez_id) FROM VELGO_E_Geraet where Produkt='LV' and "));
+    QueryText sql(
+        luftkuehler ? QStringLiteral("SELECT distinct(bez_id) FROM VELGO_E_Geraet where Produkt='LK' and ")
+                    : QStringLiteral("SELECT distinct(bez_id) FROM VELGO_E_Geraet where Produkt='LV' and "));
     sql.append(QStringLiteral("UCASE(aktuell) = "));
     sql.appendValue(aktuell);
     sql.append(QStringLiteral(" and versionsverwaltung <"));
@@ -59,9 +60,21 @@ QStringList seriesList(const QSqlDatabase& db, bool luftkuehler, const QString& 
 
 QString getBezSpalte(const QString& series) {
     static const std::array<std::pair<const char*, const char*>, 15> columns{{
-        {"JQ.C", "JQ_D"}, {"JQ", "JQ_D"}, {"JQ.D", "JQ_D"}, {"JX.C", "JX"}, {"WJ", "WJIF"},
-        {"QXIF", "QXIF"}, {"QXi", "QXIF"}, {"QZ.C", "QZ_C"}, {"NQV", "CQV"}, {"NQH", "CQH"},
-        {"QX.C", "QX"}, {"QZ.D", "QZ_D"}, {"JY.C", "JYNU"}, {"JZ.C", "JZ_C"}, {"VQ.C", "VQ_C"},
+        {"JQ.C", "JQ_D"},
+        {"JQ", "JQ_D"},
+        {"JQ.D", "JQ_D"},
+        {"JX.C", "JX"},
+        {"WJ", "WJIF"},
+        {"QXIF", "QXIF"},
+        {"QXi", "QXIF"},
+        {"QZ.C", "QZ_C"},
+        {"NQV", "CQV"},
+        {"NQH", "CQH"},
+        {"QX.C", "QX"},
+        {"QZ.D", "QZ_D"},
+        {"JY.C", "JYNU"},
+        {"JZ.C", "JZ_C"},
+        {"VQ.C", "VQ_C"},
     }};
     for (const auto& [shown, column] : columns)
         if (series == QLatin1String(shown)) return QLatin1String(column);
@@ -91,7 +104,8 @@ FanVariants fanVariants(const QSqlDatabase& db, const QString& series, int langu
     static const std::array<int, 5> groups{9999, 10, 20, 1010, 1020};
     while (query.next()) {
         if (query.value(columnIndex).toInt() != 1) continue;
-        if (std::find(groups.begin(), groups.end(), query.value(zugehIndex).toInt()) == groups.end()) continue;
+        if (std::find(groups.begin(), groups.end(), query.value(zugehIndex).toInt()) == groups.end())
+            continue;
         result.texts << query.value(textIndex).toString();
         result.ids << query.value(idIndex).toInt();
     }
@@ -100,7 +114,8 @@ FanVariants fanVariants(const QSqlDatabase& db, const QString& series, int langu
 }
 
 QStringList unitList(const QSqlDatabase& db, const UnitFilter& filter) {
-    QueryText sql(QStringLiteral("SELECT g.bez, g.anz_vent \r\n FROM velgo_E_geraet as g \r\n Where g.Produkt = "));
+    QueryText sql(
+        QStringLiteral("SELECT g.bez, g.anz_vent \r\n FROM velgo_E_geraet as g \r\n Where g.Produkt = "));
     sql.append(productPart(filter));
     sql.append(QStringLiteral("g.versionsverwaltung<"));
     sql.appendValue(filter.destId);
@@ -122,12 +137,16 @@ QStringList unitList(const QSqlDatabase& db, const UnitFilter& filter) {
 
 bool variantOffered(const QSqlDatabase& db, const UnitFilter& filter, const QString& bez, int variantId) {
     QueryText sql(QStringLiteral("SELECT g.bez, g.anz_vent \r\n"));
-    sql.append(filter.luftkuehler
-                   ? QStringLiteral(" FROM velgo_E_geraet as g , VELGO_LK_VAR_VENT as VAR_VENT, Velgo_LK_BEZ as LK_BEZ ")
-                   : QStringLiteral(" FROM velgo_E_geraet as g , VELGO_LV_VAR_VENT as VAR_VENT, Velgo_LK_BEZ as LK_BEZ "));
+    sql.append(
+        filter.luftkuehler
+            ? QStringLiteral(
+                  " FROM velgo_E_geraet as g , VELGO_LK_VAR_VENT as VAR_VENT, Velgo_LK_BEZ as LK_BEZ ")
+            : QStringLiteral(
+                  " FROM velgo_E_geraet as g , VELGO_LV_VAR_VENT as VAR_VENT, Velgo_LK_BEZ as LK_BEZ "));
     sql.append(QStringLiteral("\r\n Where g.Produkt = "));
     sql.append(productPart(filter));
-    sql.append(QStringLiteral(" G.ARTNR = VAR_VENT.ARTNR_GRUNDGERAET AND  VAR_VENT.bez = LK_BEZ.ID AND  LK_BEZ.ID="));
+    sql.append(QStringLiteral(
+        " G.ARTNR = VAR_VENT.ARTNR_GRUNDGERAET AND  VAR_VENT.bez = LK_BEZ.ID AND  LK_BEZ.ID="));
     sql.appendValue(variantId);
     sql.append(QStringLiteral(" AND g.versionsverwaltung <"));
     sql.appendValue(filter.destId);

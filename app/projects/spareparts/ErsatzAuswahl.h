@@ -12,12 +12,12 @@ namespace spareparts {
 
 /// The window's filters of the unit list.
 struct UnitFilter {
-    bool luftkuehler = true;     ///< air coolers ('LK'), else condensers and dry coolers ('LV')
-    QString finCode{};           ///< fin class "A".."L"; empty: all four (air coolers only)
-    bool elAbt = false;          ///< electric defrost 'JA' (ticked) or 'NEIN' (air coolers only)
-    int destId = 0;              ///< units below this release level only
-    QString series;              ///< the series code as listed
-    int fanCount = -1;           ///< exact fan count; -1 any
+    bool luftkuehler = true; ///< air coolers ('LK'), else condensers and dry coolers ('LV')
+    QString finCode{};       ///< fin class "A".."L"; empty: all four (air coolers only)
+    bool elAbt = false;      ///< electric defrost 'JA' (ticked) or 'NEIN' (air coolers only)
+    int destId = 0;          ///< units below this release level only
+    QString series;          ///< the series code as listed
+    int fanCount = -1;       ///< exact fan count; -1 any
 };
 
 /// Series codes of a product and generation ("JA" current, "NEIN" older), below `destId`.

@@ -22,10 +22,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMenu>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -51,8 +51,8 @@ QFont arial(double points, bool bold = false) {
 frmErsatz::frmErsatz(Cls_Controler& controller, QSqlDatabase db, QWidget* parent)
     : QMainWindow(parent), AppControler(&controller), m_db(db.isValid() ? db : frimo::g_ConnProdukt()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     cErsatzteilAngebot = std::make_unique<Cls_ErsatztReport>();
     cErsatzteilAngebot->AppControler = AppControler;
     cErsatzteilAngebot->setDatabase(m_db);
@@ -70,9 +70,11 @@ frmErsatz::frmErsatz(Cls_Controler& controller, QSqlDatabase db, QWidget* parent
     // held caption and menu, and the window is made 250 twips taller).
     const QSize size(frimo::twipsToPixelsX(kWidthTwips, this),
                      frimo::twipsToPixelsY(kClientHeightTwips, this) + menuBar()->sizeHint().height());
-    const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect();
+    const QRect screen =
+        QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect();
     resize(size);
-    move(screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2);
+    move(screen.x() + (screen.width() - size.width()) / 2,
+         screen.y() + (screen.height() - size.height()) / 2);
     b_Laden = false;
 }
 
@@ -187,7 +189,8 @@ void frmErsatz::buildControls() {
         GeraeteFuellen();
     });
     connect(chkAbt, &QCheckBox::clicked, this, [this] { GeraeteFuellen(); });
-    connect(btn_Angebots_Datenblatt, &QPushButton::clicked, this, [this] { requestSheet(D::I_ANGEBOTSBLATT); });
+    connect(btn_Angebots_Datenblatt, &QPushButton::clicked, this,
+            [this] { requestSheet(D::I_ANGEBOTSBLATT); });
     connect(btn_Geraete_Datenblatt, &QPushButton::clicked, this, [this] { requestSheet(D::I_GERAETEBLATT); });
     connect(btn_abbrechen, &QPushButton::clicked, this, &QWidget::close);
     connect(mnu_Beenden, &QAction::triggered, this, &QWidget::close);

@@ -1,8 +1,8 @@
 #include "reports/alv/AlvReports.h"
 
+#include "reports/alv/CircuitTable.h"
 #include "reports/alv/Cls_AlvReport.h"
 #include "reports/alv/Cls_AlvReportdata.h"
-#include "reports/alv/CircuitTable.h"
 
 #include "AnswerFile.h"
 #include "UnitTexts.h"
@@ -23,7 +23,8 @@ namespace {
 using D = Cls_Definitions;
 
 /// A circuit input of the search; 0 when the search stored no such circuit.
-double circuitInput(double (Cls_UserDataFilter::*get)(int16_t) const, const Cls_UserDataFilter& u, int16_t k) {
+double circuitInput(double (Cls_UserDataFilter::*get)(int16_t) const, const Cls_UserDataFilter& u,
+                    int16_t k) {
     try {
         return (u.*get)(k);
     } catch (const std::out_of_range&) {
@@ -43,8 +44,10 @@ void condenserAnswerBlock(Cls_Controler& c, const UnitChoice& choice, QStringLis
     p << QStringLiteral("P_devicetype=") + QString::number(u.Typauswahl());
     p << QStringLiteral("P_refrigerant=") + u.sKaeltemittel;
     if (!u.Lufteintritt.isEmpty()) p << QStringLiteral("P_airinlet=") + u.Lufteintritt;
-    p << QStringLiteral("P_condtemp=") + answer::real(c, circuitInput(&Cls_UserDataFilter::getVerfluessigerTemp, u, 1));
-    p << QStringLiteral("P_hotgas=") + answer::real(c, circuitInput(&Cls_UserDataFilter::getHeissgasTemp, u, 1));
+    p << QStringLiteral("P_condtemp=") +
+             answer::real(c, circuitInput(&Cls_UserDataFilter::getVerfluessigerTemp, u, 1));
+    p << QStringLiteral("P_hotgas=") +
+             answer::real(c, circuitInput(&Cls_UserDataFilter::getHeissgasTemp, u, 1));
     p << QStringLiteral("P_condcapacity=") + answer::real(c, u.Kaelteleistung);
     p << QStringLiteral("P_modLpaLwa=") + QString::number(u.ModLpaLwa());
     p << QStringLiteral("P_modLwa=") + slot(3);
@@ -68,7 +71,8 @@ void condenserAnswerBlock(Cls_Controler& c, const UnitChoice& choice, QStringLis
             const CLS_AlvSet& set = *record->AlvSet;
             if (circuits == 1) {
                 // The catalogue's connection where it gives one, as the document's.
-                const Cls_AlvReport::Connections connections = Cls_AlvReport::connectionTexts(c.GetEnvt(), *record);
+                const Cls_AlvReport::Connections connections =
+                    Cls_AlvReport::connectionTexts(c.GetEnvt(), *record);
                 circuitLines << QStringLiteral("A_inlet=") + printed(connections.inlet)
                              << QStringLiteral("A_outlet=") + printed(connections.outlet);
             } else {
@@ -77,9 +81,11 @@ void condenserAnswerBlock(Cls_Controler& c, const UnitChoice& choice, QStringLis
                     circuitLines << QStringLiteral("A_distribution") + n + QLatin1Char('=') +
                                         QString::number(set.getStraengeKreis(row, k))
                                  << QStringLiteral("A_inlet") + n + QLatin1Char('=') +
-                                        alv::connectionText(c, set.getEingKreis(row, k), set.getEingAnzKreis(row, k))
+                                        alv::connectionText(c, set.getEingKreis(row, k),
+                                                            set.getEingAnzKreis(row, k))
                                  << QStringLiteral("A_outlet") + n + QLatin1Char('=') +
-                                        alv::connectionText(c, set.getAusgKreis(row, k), set.getAusgAnzKreis(row, k));
+                                        alv::connectionText(c, set.getAusgKreis(row, k),
+                                                            set.getAusgAnzKreis(row, k));
                 }
             }
         } catch (const std::out_of_range&) {

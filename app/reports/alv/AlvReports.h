@@ -3,4 +3,4 @@
 namespace frimo {
 /// The condenser documents and the condenser block of the answer file.
 void registerAlvReports();
-}
+} // namespace frimo

@@ -88,7 +88,8 @@ void shape(ReportDocument& doc, int rows) {
 } // namespace
 
 QString connectionText(const Cls_Controler& c, int16_t size, int16_t count) {
-    const QString shown = c.LoadUnitVal(double(size), kUnitLength, {c.LoadUnitFormat(kUnitLength)}).toString();
+    const QString shown =
+        c.LoadUnitVal(double(size), kUnitLength, {c.LoadUnitFormat(kUnitLength)}).toString();
     return count > 1 ? QString::number(count) + QStringLiteral("x") + shown : shown;
 }
 
@@ -122,7 +123,8 @@ double alignedRightEdge(int pageWidthTwips) {
     return 8188.0 + double(share);
 }
 
-bool FillCircuitTable(Cls_LineReportHelper& h, const Cls_UserDataFilter& u, const CLS_AlvSet& set, int16_t rowId) {
+bool FillCircuitTable(Cls_LineReportHelper& h, const Cls_UserDataFilter& u, const CLS_AlvSet& set,
+                      int16_t rowId) {
     ReportDocument& doc = h.document();
     const Cls_Controler& c = *h.AppControler;
     const Separators seps = h.seps();
@@ -173,7 +175,8 @@ bool FillCircuitTable(Cls_LineReportHelper& h, const Cls_UserDataFilter& u, cons
         doc.setTableCellText(kCircuitTable, row, 2,
                              report::formatted(set.getQceffKreis(rowId, k), capacityFormat, seps));
         // The total adds the capacities as shown, so it matches the column.
-        total += parseLocaleNumber(doc.tableCellText(kCircuitTable, row, 2).value_or(QString()), seps).value_or(0);
+        total +=
+            parseLocaleNumber(doc.tableCellText(kCircuitTable, row, 2).value_or(QString()), seps).value_or(0);
         doc.setTableCellText(kCircuitTable, row, 3, temperature(u.getLufteintrAlvKr(k)));
         doc.setTableCellText(kCircuitTable, row, 4, temperature(u.getVerflTempKr(k)));
         doc.setTableCellText(kCircuitTable, row, 5, temperature(u.getHeissgasTemp(k)));
@@ -236,7 +239,8 @@ bool FillCircuitTable(Cls_LineReportHelper& h, const Cls_UserDataFilter& u, cons
     }
     for (int col = 1; col <= kColumns; ++col) {
         for (int row : {t1, t2}) {
-            doc.setTableCellAttribute(kCircuitTable, row, col, ReportDocument::CellTopBorder, row == t1 ? kLine : 0);
+            doc.setTableCellAttribute(kCircuitTable, row, col, ReportDocument::CellTopBorder,
+                                      row == t1 ? kLine : 0);
             doc.setTableCellAttribute(kCircuitTable, row, col, ReportDocument::CellRightBorder, 0);
             doc.setTableCellAttribute(kCircuitTable, row, col, ReportDocument::CellBottomBorder, 0);
             setWidth(doc, row, col);

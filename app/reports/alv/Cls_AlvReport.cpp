@@ -77,8 +77,9 @@ bool Cls_AlvReport::gatherRequest(const UnitChoice& choice, int16_t reptyp, Supp
     // The product data are read before anything is shown; report windows already open stay.
     const QString mode = m_shown.value(QStringLiteral("Betriebsart")).toString();
     m_dao.AppControler = AppControler;
-    if (!readProductData(d.s_GeraeteBez,
-                         [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, {row.name, mode, mode}); }))
+    if (!readProductData(d.s_GeraeteBez, [&] {
+            m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, {row.name, mode, mode});
+        }))
         return false;
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
     return true;
@@ -90,10 +91,11 @@ bool Cls_AlvReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     if (!gatherRequest(choice, reptyp, rows)) return false;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
-    composeDocument(rows, sheet,
-                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
-                     [&] { GenerateCommonBody(sheet ? -32765 : -32764); },
-                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    composeDocument(
+        rows, sheet,
+        {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+         [&] { GenerateCommonBody(sheet ? -32765 : -32764); },
+         [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
     ReportDocument& doc = h.document();
     // Page 2 (the variants and accessories) spans the page's text width, as its head on page 1.
     alignTableWidths(kWidthReference, kAlignmentStart, int(0.204f * float(doc.pageWidth())),
@@ -124,9 +126,13 @@ void Cls_AlvReport::GenerateAngebotHeader(int16_t countvar) {
 }
 
 void Cls_AlvReport::GenerateGeraeteFooter(const Supplements& rows) {
-    sheetFoot(rows, {m_data->s_Hinweise, m_envt->WertBemerkung, m_data->s_VarZubehoer,
-                     {QStringLiteral("Leer9"), QStringLiteral(" ")}, {QStringLiteral("Leer10"), QStringLiteral(" ")},
-                     8, 21});
+    sheetFoot(rows, {m_data->s_Hinweise,
+                     m_envt->WertBemerkung,
+                     m_data->s_VarZubehoer,
+                     {QStringLiteral("Leer9"), QStringLiteral(" ")},
+                     {QStringLiteral("Leer10"), QStringLiteral(" ")},
+                     8,
+                     21});
 }
 
 void Cls_AlvReport::GenerateAngebotFooter(Supplements& rows) {

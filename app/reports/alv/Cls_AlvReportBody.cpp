@@ -31,7 +31,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 /// Circuit 1 of the chosen row: a value of the result set's circuit store, or `fallback` when
 /// the set holds no such row.
-template <typename Get> auto circuitOne(const Cls_AlvReportdata& d, Get get, decltype(get(*d.AlvSet)) fallback) {
+template <typename Get>
+auto circuitOne(const Cls_AlvReportdata& d, Get get, decltype(get(*d.AlvSet)) fallback) {
     if (!d.AlvSet) return fallback;
     try {
         return get(*d.AlvSet);
@@ -45,19 +46,25 @@ Cls_AlvReport::Connections Cls_AlvReport::connectionTexts(const Cls_AlvReportdat
     return connectionTexts(AppControler->GetEnvt(), d);
 }
 
-Cls_AlvReport::Connections Cls_AlvReport::connectionTexts(const Cls_Envirement& e, const Cls_AlvReportdata& d) {
+Cls_AlvReport::Connections Cls_AlvReport::connectionTexts(const Cls_Envirement& e,
+                                                          const Cls_AlvReportdata& d) {
     const int16_t id = d.i_VerDampfID;
     Connections out;
-    const int16_t inlets = circuitOne(d, [id](const CLS_AlvSet& s) { return s.getEingAnzKreis(id, 1); }, int16_t(0));
+    const int16_t inlets = circuitOne(
+        d, [id](const CLS_AlvSet& s) { return s.getEingAnzKreis(id, 1); }, int16_t(0));
     out.severalInlets = inlets > 1;
     auto text = [&](double catalogue, const QString& catalogueText, int16_t size, int16_t count) {
         return catalogue != -1 ? catalogueText : e.getAnschlussAlv(float(size), count);
     };
     out.inlet = text(d.d_AnschlussEin, d.s_AnschlussEin,
-                     circuitOne(d, [id](const CLS_AlvSet& s) { return s.getEingKreis(id, 1); }, int16_t(0)), inlets);
+                     circuitOne(
+                         d, [id](const CLS_AlvSet& s) { return s.getEingKreis(id, 1); }, int16_t(0)),
+                     inlets);
     out.outlet = text(d.d_AnschlussAUS, d.s_AnschlussAUS,
-                      circuitOne(d, [id](const CLS_AlvSet& s) { return s.getAusgKreis(id, 1); }, int16_t(0)),
-                      circuitOne(d, [id](const CLS_AlvSet& s) { return s.getAusgAnzKreis(id, 1); }, int16_t(0)));
+                      circuitOne(
+                          d, [id](const CLS_AlvSet& s) { return s.getAusgKreis(id, 1); }, int16_t(0)),
+                      circuitOne(
+                          d, [id](const CLS_AlvSet& s) { return s.getAusgAnzKreis(id, 1); }, int16_t(0)));
     const QString mark = out.severalInlets ? QStringLiteral("* ") : QStringLiteral(" ");
     out.inlet += mark;
     out.outlet += mark;
@@ -281,6 +288,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     doc.setFieldChangeable(false);
 
     // 17. Pressure-equipment category of the chosen row.
-    if (window != nullptr && window->getData()) set("Einstufung", frimo::report::pedSentence(h, window->getData()->Items()));
+    if (window != nullptr && window->getData())
+        set("Einstufung", frimo::report::pedSentence(h, window->getData()->Items()));
     set("Leer8", QString());
 }

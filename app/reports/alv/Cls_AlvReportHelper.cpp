@@ -8,10 +8,10 @@
 #include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
+#include "core/ResultSet.h"
 #include "core/SelectionWindow.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
-#include "core/ResultSet.h"
 #include "core/model/Cls_UserDataFilter.h"
 
 #include <algorithm>
@@ -59,7 +59,8 @@ void Cls_AlvReportHelper::GeraeteAbMass(Cls_AlvReportdata& d) const {
     frimo::report::mainDimensionTexts(d, *this);
 }
 
-void Cls_AlvReportHelper::HoleWaehrungsDaten(Cls_AlvReportdata& d, Cls_Envirement& env, std::optional<double> discount) const {
+void Cls_AlvReportHelper::HoleWaehrungsDaten(Cls_AlvReportdata& d, Cls_Envirement& env,
+                                             std::optional<double> discount) const {
     frimo::report::currencyTexts(d, *this, env, discount);
 }
 
@@ -99,8 +100,10 @@ void Cls_AlvReportHelper::FormatAlv(Cls_AlvReportdata& d) const {
     const QVariant air = u ? circuitOne([u] { return u->getLufteintrittAlv(1); }) : QVariant();
     const QVariant tc = u ? circuitOne([u] { return u->getVerfluessigerTemp(1); }) : QVariant();
     const QVariant qc = u ? circuitOne([u] { return u->getKaelteleistungAlv(1); }) : QVariant();
-    const QString refrigerant = u ? circuitOne([u] { return u->getsKaeltemittelAlv(1); }).toString() : QString();
-    const QString airText = f(c.LoadUnitVal(frimo::report::numberOf(air, s).value_or(0), 1), QStringLiteral("0.0"));
+    const QString refrigerant =
+        u ? circuitOne([u] { return u->getsKaeltemittelAlv(1); }).toString() : QString();
+    const QString airText =
+        f(c.LoadUnitVal(frimo::report::numberOf(air, s).value_or(0), 1), QStringLiteral("0.0"));
     const QString tcText = f(c.LoadUnitVal(tc.toDouble(), 1), QStringLiteral("0.0"));
     const QString at = QStringLiteral(" (") + text(2177) + QStringLiteral(" ") +
                        f(c.LoadUnitVal(frimo::report::numberOf(qc, s).value_or(0), 8), uf8) + QChar(0x00A0) +

@@ -28,7 +28,8 @@ public:
     static EditableFields editableFieldsKr();
 
     void GeraeteAbMass(Cls_AlvReportdata& data) const;
-    void HoleWaehrungsDaten(Cls_AlvReportdata& data, Cls_Envirement& env, std::optional<double> discount) const;
+    void HoleWaehrungsDaten(Cls_AlvReportdata& data, Cls_Envirement& env,
+                            std::optional<double> discount) const;
     /// Operating points (both when the fan has two speeds and the set gave both), connections,
     /// surface, fin spacing, weights, altitude, protection class, fan and motor texts.
     void FormatAlv(Cls_AlvReportdata& data) const;

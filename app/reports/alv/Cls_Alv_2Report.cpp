@@ -33,8 +33,8 @@ bool Cls_Alv_2Report::DatenBlattAusfuellen(const UnitChoice& choice, int16_t rep
     Supplements rows;
     if (!gatherRequest(choice, reptyp, rows)) return false;
     composeDocument(rows, false,
-                    {[&] { GenerateAngebotHeader(rows.countvar); }, [&] { GenerateCommonBody(kCoolerTypeTable); },
-                     [&] { GenerateAngebotFooter(rows); }});
+                    {[&] { GenerateAngebotHeader(rows.countvar); },
+                     [&] { GenerateCommonBody(kCoolerTypeTable); }, [&] { GenerateAngebotFooter(rows); }});
     AlignTableWidths();
     publishDocument(D::I_VFL, m_data);
     tellMissingPictures(m_missingPictures);

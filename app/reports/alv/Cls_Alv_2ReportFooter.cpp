@@ -135,7 +135,8 @@ void Cls_Alv_2Report::GenerateAngebotFooter(Supplements& rows) {
         {3053, QStringLiteral("WertLieferzeit")},
         {3054, QStringLiteral("WertAngebotsgueltigkeit")},
     };
-    const QString values[] = {e.WertPreisstellung, e.WertKonditionen, e.WertLieferzeit, e.WertAngebotsgueltigkeit};
+    const QString values[] = {e.WertPreisstellung, e.WertKonditionen, e.WertLieferzeit,
+                              e.WertAngebotsgueltigkeit};
     for (int r = 1; r <= 4; ++r) {
         doc.setTableCellText(59, r, 1, h.label(terms[r - 1].first));
         h.SetField_Kr(terms[r - 1].second, values[r - 1]);

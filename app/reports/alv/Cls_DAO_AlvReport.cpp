@@ -41,8 +41,8 @@ QString Cls_DAO_AlvReport::text(const QVariant& value) const {
 }
 
 Cls_AlvReportdata& Cls_DAO_AlvReport::GetReportdata(Cls_AlvReportdata& idata, const QString& s_GeraeteBez,
-                                                    int16_t i_Rostsch, int16_t i_VarVent, const RecordSet& selection,
-                                                    const Choice& choice) {
+                                                    int16_t i_Rostsch, int16_t i_VarVent,
+                                                    const RecordSet& selection, const Choice& choice) {
     m_data = &idata;
     m_choice = choice;
     m_rowA.reset();
@@ -59,9 +59,10 @@ Cls_AlvReportdata& Cls_DAO_AlvReport::GetReportdata(Cls_AlvReportdata& idata, co
     auto converted = [&c](const QVariant& value, int16_t unit) { return c.LoadUnitVal(value, unit); };
 
     // 1. The unit and its keys.
-    RecordSet unit = fetchProduct(QStringLiteral("SELECT g.ARTNR, g.ARTNR_GRUND_ABM, g.GEW_BRUTTO, g.GEW_NETTO, "
-                                                 "g.EUROVENT FROM VELGO_LV_GERAET g WHERE g.BEZ = ?"),
-                                  {s_GeraeteBez});
+    RecordSet unit =
+        fetchProduct(QStringLiteral("SELECT g.ARTNR, g.ARTNR_GRUND_ABM, g.GEW_BRUTTO, g.GEW_NETTO, "
+                                    "g.EUROVENT FROM VELGO_LV_GERAET g WHERE g.BEZ = ?"),
+                     {s_GeraeteBez});
     eachRow(unit, [&](RecordSet& r) {
         d.s_GeraeteArtNr = required(r, "ARTNR");
         d.s_GeraeteGrundABM = required(r, "ARTNR_GRUND_ABM");
@@ -72,9 +73,10 @@ Cls_AlvReportdata& Cls_DAO_AlvReport::GetReportdata(Cls_AlvReportdata& idata, co
     if (unit.recordCount() == 0) throw ReportDataError(QStringLiteral("%1: ARTNR").arg(s_GeraeteBez));
 
     // 2. Performance data: fan, fan count, connections (-1 where the catalogue gives none).
-    RecordSet daten = fetchProduct(QStringLiteral("SELECT ANZ_SPUR, ARTNR_VENT, ANZ_VENT, ANSCHLUSS_EIN, ANSCHLUSS_AUS, "
-                                                  "ANSCHLUSS_EINHEIT FROM VELGO_LV_DATEN WHERE ARTNR = ?"),
-                                   {d.s_GeraeteArtNr});
+    RecordSet daten =
+        fetchProduct(QStringLiteral("SELECT ANZ_SPUR, ARTNR_VENT, ANZ_VENT, ANSCHLUSS_EIN, ANSCHLUSS_AUS, "
+                                    "ANSCHLUSS_EINHEIT FROM VELGO_LV_DATEN WHERE ARTNR = ?"),
+                     {d.s_GeraeteArtNr});
     eachRow(daten, [&](RecordSet& r) {
         d.s_ArtNrVent = required(r, "ARTNR_VENT");
         d.i_AnzVent = whole(r.value(QStringLiteral("ANZ_VENT")));
@@ -87,9 +89,10 @@ Cls_AlvReportdata& Cls_DAO_AlvReport::GetReportdata(Cls_AlvReportdata& idata, co
     });
 
     // 3. Coil: fin spacing and tube volume.
-    RecordSet wt = fetchProduct(QStringLiteral("SELECT ROHRSYSTEM, LA, PAKETE, RR, RL, LI, VOL, A, X FROM VELGO_LV_WT "
-                                               "WHERE ARTNR = ?"),
-                                {d.s_GeraeteArtNr});
+    RecordSet wt =
+        fetchProduct(QStringLiteral("SELECT ROHRSYSTEM, LA, PAKETE, RR, RL, LI, VOL, A, X FROM VELGO_LV_WT "
+                                    "WHERE ARTNR = ?"),
+                     {d.s_GeraeteArtNr});
     eachRow(wt, [&](RecordSet& r) {
         d.d_LamellenAbstand = text(r.value(QStringLiteral("LA")));
         d.d_Volumen = text(converted(r.value(QStringLiteral("VOL")), 11));

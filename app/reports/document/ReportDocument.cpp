@@ -788,7 +788,8 @@ bool ReportDocument::setFieldText(const QString& text) {
     for (auto& other : m_fields) {
         if (&other == field) continue;
         const auto [start, stop] = fieldRange(other);
-        if (start == from && stop == from) beside.emplace_back(&other, from == to && &other - m_fields.data() > self);
+        if (start == from && stop == from)
+            beside.emplace_back(&other, from == to && &other - m_fields.data() > self);
     }
     const int end = replaceRange(from, to, text, false, true);
     // Written at the field's place, the text is the field's whatever the anchors did.
@@ -877,7 +878,8 @@ bool ReportDocument::tableExists(int tableId) const {
 std::vector<int> ReportDocument::tableIds() const {
     std::vector<int> ids;
     for (QTextFrame* frame : m_document->rootFrame()->childFrames())
-        if (auto* table = qobject_cast<QTextTable*>(frame); table && table->format().hasProperty(TableIdProperty))
+        if (auto* table = qobject_cast<QTextTable*>(frame);
+            table && table->format().hasProperty(TableIdProperty))
             ids.push_back(table->format().intProperty(TableIdProperty));
     return ids;
 }
@@ -1003,7 +1005,8 @@ bool ReportDocument::setTableCellAttribute(int tableId, int row, int column, int
             format.setPadding(toUnits(value));
         } else {
             if (!(value >= 0)) return fail(QStringLiteral("a cell's line is 0 (none) or a width above 0"));
-            const double width = value >= HeavyLine ? std::min(value, double(MaxCellGap)) : RtfWriter::LineWidth;
+            const double width =
+                value >= HeavyLine ? std::min(value, double(MaxCellGap)) : RtfWriter::LineWidth;
             format.setProperty(side->width, value > 0 ? toUnits(width) : 0);
             format.setProperty(side->style, value > 0 ? QTextFrameFormat::BorderStyle_Solid
                                                       : QTextFrameFormat::BorderStyle_None);
@@ -1179,8 +1182,8 @@ QByteArray ReportDocument::toRtf() const {
             pending.push_back(child);
     }
     return RtfWriter::write(*m_document,
-                            {pageWidth(), pageHeight(), marginLeft(), marginTop(), marginRight(), marginBottom(),
-                             m_pageLines.head, m_pageLines.foot, m_pageLines.fontSize},
+                            {pageWidth(), pageHeight(), marginLeft(), marginTop(), marginRight(),
+                             marginBottom(), m_pageLines.head, m_pageLines.foot, m_pageLines.fontSize},
                             marks);
 }
 

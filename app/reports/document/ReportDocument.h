@@ -16,10 +16,10 @@
 #include <QImage>
 #include <QPointer>
 #include <QRectF>
-#include <QTextTable>
 #include <QSizeF>
 #include <QString>
 #include <QTextCursor>
+#include <QTextTable>
 
 #include <memory>
 #include <optional>
@@ -375,7 +375,7 @@ private:
     int lastContentPage() const;
 
     std::unique_ptr<QTextDocument> m_document;
-    QSizeF m_pageSize; ///< the page in layout units; the document's own may be an editor's
+    QSizeF m_pageSize;     ///< the page in layout units; the document's own may be an editor's
     QImage m_layoutDevice; ///< fixes the layout's resolution, so pagination does not depend on a screen
     QTextCursor m_caret;
     QTextCursor m_batch; ///< holds the open edit block of a batch
@@ -383,15 +383,15 @@ private:
     QTextCharFormat m_insertFormat;
     QTextCharFormat m_cellFormat; ///< what cell writes take until the next formatting switch
     std::vector<FieldEntry> m_fields;
-    mutable std::vector<std::size_t> m_fieldOrder;     ///< see fieldOrder()
-    mutable std::vector<std::size_t> m_fieldRank;      ///< place in m_fieldOrder of each field
+    mutable std::vector<std::size_t> m_fieldOrder; ///< see fieldOrder()
+    mutable std::vector<std::size_t> m_fieldRank;  ///< place in m_fieldOrder of each field
     mutable bool m_fieldOrderKept = false;
-    mutable QHash<int, std::size_t> m_fieldIndex;      ///< field id: its entry in m_fields
+    mutable QHash<int, std::size_t> m_fieldIndex; ///< field id: its entry in m_fields
     mutable bool m_fieldIndexKept = false;
     int m_currentField = 0;
     int m_pageOffset = 1;
     QPointer<QTextTable> m_caretTable; ///< the table insertTable put in last
-    int m_pictureCount = 0; ///< names the pictures' images among the document's resources
+    int m_pictureCount = 0;            ///< names the pictures' images among the document's resources
     PageLines m_pageLines;
     std::vector<PageNumberPlace> m_pageNumbers;
     QTextCursor m_closingBlock;                ///< where the closing block begins; null: none

@@ -190,7 +190,8 @@ void ReportDocument::addPageNumberField(int fieldId, const QString& pattern, int
     m_pageNumbers.push_back({fieldId, 0, 0, 0, pattern, anchorTable});
 }
 
-void ReportDocument::addPageNumberCell(int tableId, int row, int column, const QString& pattern, int anchorTable) {
+void ReportDocument::addPageNumberCell(int tableId, int row, int column, const QString& pattern,
+                                       int anchorTable) {
     std::erase_if(m_pageNumbers, [&](const PageNumberPlace& p) {
         return p.fieldId == 0 && p.tableId == tableId && p.row == row && p.column == column;
     });
@@ -218,8 +219,9 @@ void ReportDocument::keepBlankLinesOffBreakPages() {
                 ? bool(breaking.frame->frameFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
                 : bool(breaking.block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
         // A run kept together continues its page: it keeps its break.
-        if (!breaks || (breaking.frame != nullptr &&
-                        (table == nullptr || table->format().hasProperty(KeptTogetherProperty))) ||
+        if (!breaks ||
+            (breaking.frame != nullptr &&
+             (table == nullptr || table->format().hasProperty(KeptTogetherProperty))) ||
             (breaking.frame == nullptr && breaking.block.blockFormat().hasProperty(KeptTogetherProperty)))
             continue;
         std::size_t first = i;
@@ -268,10 +270,12 @@ void ReportDocument::placeClosingBlock() {
             return frame != nullptr ? frame->firstPosition() : block.position();
         }
         int last() const {
-            return frame != nullptr ? frame->lastPosition() : block.position() + std::max(0, block.length() - 1);
+            return frame != nullptr ? frame->lastPosition()
+                                    : block.position() + std::max(0, block.length() - 1);
         }
         bool kept() const {
-            if (auto* table = qobject_cast<QTextTable*>(frame)) return table->format().boolProperty(KeptTogetherProperty);
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                return table->format().boolProperty(KeptTogetherProperty);
             if (frame != nullptr) return frame->frameFormat().boolProperty(KeptTogetherProperty);
             return block.blockFormat().boolProperty(KeptTogetherProperty);
         }
@@ -284,18 +288,24 @@ void ReportDocument::placeClosingBlock() {
         void setKeptBreak(bool on) const {
             if (auto* table = qobject_cast<QTextTable*>(frame)) {
                 QTextTableFormat format = table->format();
-                format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
-                on ? format.setProperty(KeptTogetherProperty, true) : format.clearProperty(KeptTogetherProperty);
+                format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore
+                                             : QTextFormat::PageBreak_Auto);
+                on ? format.setProperty(KeptTogetherProperty, true)
+                   : format.clearProperty(KeptTogetherProperty);
                 table->setFormat(format);
             } else if (frame != nullptr) {
                 QTextFrameFormat format = frame->frameFormat();
-                format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
-                on ? format.setProperty(KeptTogetherProperty, true) : format.clearProperty(KeptTogetherProperty);
+                format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore
+                                             : QTextFormat::PageBreak_Auto);
+                on ? format.setProperty(KeptTogetherProperty, true)
+                   : format.clearProperty(KeptTogetherProperty);
                 frame->setFrameFormat(format);
             } else {
                 QTextBlockFormat format = block.blockFormat();
-                format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
-                on ? format.setProperty(KeptTogetherProperty, true) : format.clearProperty(KeptTogetherProperty);
+                format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore
+                                             : QTextFormat::PageBreak_Auto);
+                on ? format.setProperty(KeptTogetherProperty, true)
+                   : format.clearProperty(KeptTogetherProperty);
                 QTextCursor(block).setBlockFormat(format);
             }
         }
@@ -438,8 +448,8 @@ bool ReportDocument::updatePageNumbers() {
                 from = cell.firstPosition();
                 to = cell.lastPosition();
             }
-            const std::optional<int> page =
-                place.anchorTable != 0 ? pageOfTable(place.anchorTable) : std::optional<int>(pageOfPosition(from));
+            const std::optional<int> page = place.anchorTable != 0 ? pageOfTable(place.anchorTable)
+                                                                   : std::optional<int>(pageOfPosition(from));
             if (!page) {
                 all = false;
                 continue;
@@ -514,8 +524,8 @@ bool ReportDocument::printPage(QPainter& painter, int page) const {
         drawPageLine(painter, band(top), head);
     }
     if (!foot.isEmpty()) {
-        const double top = std::max(pageSize.height() - root.bottomMargin() + 2,
-                                    pageSize.height() - EdgeUnits - lineHeight);
+        const double top =
+            std::max(pageSize.height() - root.bottomMargin() + 2, pageSize.height() - EdgeUnits - lineHeight);
         drawPageLine(painter, band(top), foot);
     }
     painter.restore();

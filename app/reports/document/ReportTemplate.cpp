@@ -293,7 +293,9 @@ private:
         auto padding = border ? intAttribute(QLatin1String("padding"), false, -1, 0) : std::nullopt;
         if (!padding) return std::nullopt;
         if (*padding > 1440) {
-            setError(QStringLiteral("table %1: a cell gap of %2 twips is more than an inch").arg(*id).arg(*padding));
+            setError(QStringLiteral("table %1: a cell gap of %2 twips is more than an inch")
+                         .arg(*id)
+                         .arg(*padding));
             return std::nullopt;
         }
         // Checked before anything is made of the table: its cells are made at once.

@@ -32,7 +32,7 @@ enum class Destination {
     FontTable, ///< font numbers and their character sets
     Bookmark,  ///< a bookmark's name
     Picture,
-    Shape, ///< inside a shape: no text, but pictures
+    Shape,            ///< inside a shape: no text, but pictures
     PageLine,         ///< the head or foot line of the pages
     FieldInstruction, ///< what a field in a page line shows
 };
@@ -114,19 +114,23 @@ public:
     /// Why the file holds more than a document may; empty while it does not.
     QString overLimitText() const {
         if (m_blocks > MaxBlocks)
-            return QStringLiteral("the file holds more than %1 paragraphs and table cells; a document opens with at "
-                                  "most %1")
+            return QStringLiteral(
+                       "the file holds more than %1 paragraphs and table cells; a document opens with at "
+                       "most %1")
                 .arg(MaxBlocks);
         if (m_characters > MaxCharacters)
-            return QStringLiteral("the file holds more than %1 characters of text; a document opens with at most %1")
+            return QStringLiteral(
+                       "the file holds more than %1 characters of text; a document opens with at most %1")
                 .arg(MaxCharacters);
         if (m_paragraphRuns > MaxParagraphRuns)
-            return QStringLiteral("the file holds a paragraph of more than %1 differently formatted pieces of text; "
-                                  "a document opens with at most %1 in one paragraph")
+            return QStringLiteral(
+                       "the file holds a paragraph of more than %1 differently formatted pieces of text; "
+                       "a document opens with at most %1 in one paragraph")
                 .arg(MaxParagraphRuns);
         if (m_runs > MaxRuns)
-            return QStringLiteral("the file holds more than %1 differently formatted pieces of text; a document "
-                                  "opens with at most %1")
+            return QStringLiteral(
+                       "the file holds more than %1 differently formatted pieces of text; a document "
+                       "opens with at most %1")
                 .arg(MaxRuns);
         return {};
     }
@@ -773,8 +777,8 @@ private:
     QString m_pageField;        ///< "#PAGE#" or "#PAGES#" while a page line's field shows one
     PictureState m_picture;
     QByteArray m_pictureHex;
-    qint64 m_pixels = 0; ///< of the pictures read so far
-    int m_blocks = 0;       ///< paragraphs and cells so far
+    qint64 m_pixels = 0;     ///< of the pictures read so far
+    int m_blocks = 0;        ///< paragraphs and cells so far
     qint64 m_characters = 0; ///< of document text so far
     int m_runs = 0;          ///< differently formatted pieces of text so far
     int m_paragraphRuns = 0; ///< of them in the paragraph being read

@@ -14,8 +14,8 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 namespace RtfWriter {
 
@@ -123,9 +123,9 @@ private:
     // on every page, the first one's written apart. The page words are fields, so that a word
     // processor numbers its own pages.
     void writePageLines() {
-        const QByteArray format = "\\pard\\plain\\fs" + QByteArray::number(std::lround(m_page.lineSize * 2)) +
-                                  "\\tqr\\tx" + QByteArray::number(std::max(0, m_page.width - m_page.left - m_page.right)) +
-                                  ' ';
+        const QByteArray format =
+            "\\pard\\plain\\fs" + QByteArray::number(std::lround(m_page.lineSize * 2)) + "\\tqr\\tx" +
+            QByteArray::number(std::max(0, m_page.width - m_page.left - m_page.right)) + ' ';
         if (!m_page.head.isEmpty())
             m_out += "\\titlepg{\\header" + format + pageLine(m_page.head) + "\\par}\n";
         if (!m_page.foot.isEmpty()) {
@@ -141,8 +141,9 @@ private:
         for (auto it = pageWord.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch word = it.next();
             appendText(out, QStringView(text).mid(from, word.capturedStart() - from));
-            out += word.captured() == QLatin1String("#PAGE#") ? "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}"
-                                                              : "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
+            out += word.captured() == QLatin1String("#PAGE#")
+                       ? "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}"
+                       : "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
             from = word.capturedEnd();
         }
         appendText(out, QStringView(text).mid(from));

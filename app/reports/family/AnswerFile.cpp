@@ -151,8 +151,8 @@ bool notBlank(const QString& value) {
 }
 
 QStringList circuitLines(Cls_Controler& controller, const QString& article, float circuits,
-                         const QString& circuitText, const QString& connectionIn, const QString& connectionOut,
-                         const QString& connectionUnit) {
+                         const QString& circuitText, const QString& connectionIn,
+                         const QString& connectionOut, const QString& connectionUnit) {
     // The document breaks "2x28" and "(2 Kreise)" onto two lines; a key=value line cannot.
     auto oneLine = [](QString text) {
         text.replace(kCrLf, QStringLiteral(" "));
@@ -165,9 +165,11 @@ QStringList circuitLines(Cls_Controler& controller, const QString& article, floa
     lines << QStringLiteral("A_distributioni=") + real(controller, double(circuits), 7);
     if (notBlank(circuitText)) lines << QStringLiteral("A_distribution=") + circuitText;
     if (notBlank(connectionIn))
-        lines << QStringLiteral("A_connection_on=") + oneLine(connectionIn) + QLatin1Char(' ') + connectionUnit;
+        lines << QStringLiteral("A_connection_on=") + oneLine(connectionIn) + QLatin1Char(' ') +
+                     connectionUnit;
     if (notBlank(connectionOut))
-        lines << QStringLiteral("A_connection_off=") + oneLine(connectionOut) + QLatin1Char(' ') + connectionUnit;
+        lines << QStringLiteral("A_connection_off=") + oneLine(connectionOut) + QLatin1Char(' ') +
+                     connectionUnit;
     return lines;
 }
 
@@ -229,7 +231,8 @@ std::optional<QString> unreadableLine(const QStringList& lines) {
 DocumentLines documentLines(Cls_Controler& controller, const UnitChoice& choice) {
     DocumentLines lines;
     const QString language = controller.Auswahlkriterien.sprache();
-    lines.parameters << QStringLiteral("P_language=") + (language.isEmpty() ? QStringLiteral("de") : language);
+    lines.parameters << QStringLiteral("P_language=") +
+                            (language.isEmpty() ? QStringLiteral("de") : language);
     if (!controller.Auswahlkriterien.KuehlerTyp().isEmpty())
         lines.parameters << QStringLiteral("P_coolertype=") + controller.Auswahlkriterien.KuehlerTyp();
     const Registered* registered = registeredOf(controller.UserData().Typauswahl());

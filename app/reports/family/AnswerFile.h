@@ -57,8 +57,8 @@ bool notBlank(const QString& value);
 /// their unit (each when not blank). A connection of two circuits, shown on two lines in the
 /// document, stays one line of the answer.
 QStringList circuitLines(Cls_Controler& controller, const QString& article, float circuits,
-                         const QString& circuitText, const QString& connectionIn, const QString& connectionOut,
-                         const QString& connectionUnit);
+                         const QString& circuitText, const QString& connectionIn,
+                         const QString& connectionOut, const QString& connectionUnit);
 
 /// The first of `lines` that the caller would not read back as written, one key per line: a
 /// line with a line break or another control character (Cls_StartParameterDatei::isLineText),

@@ -63,7 +63,8 @@ void Cls_LineReport::GetSupplData(Supplements& rows, const QString& thema, const
     rows.sa_Schluessel << (schluessel.isEmpty() ? thema : schluessel);
     rows.sa_BezGeraet << bezGeraet;
     rows.sa_BezVariante << bezVariante;
-    rows.da_Preis << (preis.isEmpty() ? 0.0 : frimo::parseLocaleNumber(preis, m_helper->seps()).value_or(0.0));
+    rows.da_Preis << (preis.isEmpty() ? 0.0
+                                      : frimo::parseLocaleNumber(preis, m_helper->seps()).value_or(0.0));
     ++rows.countvar;
 }
 
@@ -143,7 +144,8 @@ bool Cls_LineReport::takeChoice(const UnitChoice& choice) {
         return m_shown.hasField(QLatin1String(field)) ? m_shown.value(QLatin1String(field)).toDouble() : 0.0;
     };
     m_row = ReportRowValues{};
-    m_row.name = m_shown.hasField(QStringLiteral("typ")) ? m_shown.value(QStringLiteral("typ")).toString() : QString();
+    m_row.name =
+        m_shown.hasField(QStringLiteral("typ")) ? m_shown.value(QStringLiteral("typ")).toString() : QString();
     m_row.GeraetePreis = number("preis");
     m_row.t0hber = number("tohber");
     m_row.t0hein = number("tohein");
@@ -188,11 +190,12 @@ void Cls_LineReport::addSupplementsTotal(Supplements& rows, const QString& disco
     const frimo::Separators seps = m_helper->seps();
     // The discount in the number form of the price block on the first page ("5,00 %").
     const QString discount =
-        discountGiven() ? m_helper->text(2157) +
-                              frimo::report::formatted(discountPercent, QStringLiteral("0.00"), seps) +
-                              QStringLiteral(" ") + m_helper->text(1419)
-                        : QStringLiteral(" ");
-    GetSupplData(rows, m_helper->text(kTextTotalOfSupplements), QStringLiteral(" "), discount, m_choice.total);
+        discountGiven()
+            ? m_helper->text(2157) + frimo::report::formatted(discountPercent, QStringLiteral("0.00"), seps) +
+                  QStringLiteral(" ") + m_helper->text(1419)
+            : QStringLiteral(" ");
+    GetSupplData(rows, m_helper->text(kTextTotalOfSupplements), QStringLiteral(" "), discount,
+                 m_choice.total);
     const double totalPrice = frimo::parseLocaleNumber(m_choice.total, seps).value_or(0.0);
     d_ZubehoerSumme = totalPrice - frimo::parseLocaleNumber(m_choice.unitPrice, seps).value_or(0.0);
     b_GesamtPreisAusDialog = true;
@@ -237,17 +240,19 @@ bool Cls_LineReport::readProductData(const QString& designation, const std::func
         return true;
     } catch (const std::exception& error) {
         if (AppControler != nullptr)
-            AppControler->ShowMsgbox(m_helper->text(I_MsgProduktdaten).replace(QStringLiteral("%1"), designation) +
-                                         kLineBreak + QString::fromStdString(error.what()),
-                                     frimo::kStyleExclamation);
+            AppControler->ShowMsgbox(
+                m_helper->text(I_MsgProduktdaten).replace(QStringLiteral("%1"), designation) + kLineBreak +
+                    QString::fromStdString(error.what()),
+                frimo::kStyleExclamation);
         return false;
     }
 }
 
 void Cls_LineReport::tellMissingPictures(const QStringList& pictures) const {
     if (pictures.isEmpty() || AppControler == nullptr) return;
-    AppControler->ShowMsgbox(m_helper->text(I_MsgBildFehlt).replace(QStringLiteral("%1"), pictures.join(QStringLiteral(", "))),
-                             frimo::kStyleInformation);
+    AppControler->ShowMsgbox(
+        m_helper->text(I_MsgBildFehlt).replace(QStringLiteral("%1"), pictures.join(QStringLiteral(", "))),
+        frimo::kStyleInformation);
 }
 
 void Cls_LineReport::composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts) {
@@ -273,20 +278,13 @@ void Cls_LineReport::offerAddressBlock(bool offerNumberOpen, const QString& afte
     const QString colon = m_helper->colon();
     const Cls_Envirement& e = *m_envt;
     const std::pair<const char*, QString> address[] = {
-        {"An", m_helper->text(3000) + colon},
-        {"WertAn", e.WertAn},
-        {"Von", m_helper->text(3001) + colon},
-        {"WertVon", e.WertVon},
-        {"z.Hdn", m_helper->text(3002) + colon},
-        {"Wertz.Hdn", e.WertZuHaenden},
-        {"VonTel", m_helper->text(3003) + colon},
-        {"WertVonTel", e.WertTel},
-        {"AnFax", m_helper->text(3004) + colon},
-        {"WertAnFax", e.WertFaxAn},
-        {"VonFax", m_helper->text(3004) + colon},
-        {"WertVonFax", e.WertFaxVon},
-        {"Angebots-Nr", m_helper->text(3005) + colon},
-        {"WertAngebots-Nr", e.WertAngebotsNr},
+        {"An", m_helper->text(3000) + colon},          {"WertAn", e.WertAn},
+        {"Von", m_helper->text(3001) + colon},         {"WertVon", e.WertVon},
+        {"z.Hdn", m_helper->text(3002) + colon},       {"Wertz.Hdn", e.WertZuHaenden},
+        {"VonTel", m_helper->text(3003) + colon},      {"WertVonTel", e.WertTel},
+        {"AnFax", m_helper->text(3004) + colon},       {"WertAnFax", e.WertFaxAn},
+        {"VonFax", m_helper->text(3004) + colon},      {"WertVonFax", e.WertFaxVon},
+        {"Angebots-Nr", m_helper->text(3005) + colon}, {"WertAngebots-Nr", e.WertAngebotsNr},
     };
     for (const auto& [field, text] : address)
         m_helper->SetField(QLatin1String(field), text);
@@ -315,7 +313,8 @@ void Cls_LineReport::sheetSupplementTable(const Supplements& rows, int tableId) 
         doc.setTableCellText(tableId, r, 2, rows.sa_BezGeraet.value(r - 1));
         doc.setTableCellText(tableId, r, 3, rows.sa_BezVariante.value(r - 1));
         for (int col = 1; col <= 3; ++col) {
-            doc.setTableCellAttribute(tableId, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
+            doc.setTableCellAttribute(tableId, r, col, ReportDocument::CellWidth,
+                                      int(parts[col - 1] * width));
             doc.setTableCellAttribute(tableId, r, col, ReportDocument::CellBottomBorder, 2);
             doc.setTableCellAttribute(tableId, r, col, ReportDocument::CellGap, 30);
         }
@@ -361,7 +360,8 @@ void Cls_LineReport::loadTemplate(int16_t viewId, int16_t reportType, const QStr
     m_helper->document().loadFile(templateFile);
 }
 
-void Cls_LineReport::companyHead(QStringList* missingPictures, bool lockBlank, bool logoAlways, int logoScaleY) {
+void Cls_LineReport::companyHead(QStringList* missingPictures, bool lockBlank, bool logoAlways,
+                                 int logoScaleY) {
     Cls_LineReportHelper& h = *m_helper;
     ReportDocument& doc = h.document();
     if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
@@ -423,13 +423,15 @@ void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
     // The note names the page the variants and accessories really stand on.
     auto referToPageTwo = [&] {
         if (C.isEmpty()) return;
-        const QString reference = h.text(kTextSeePage).replace(QStringLiteral("%1"), QStringLiteral("#PAGE#"));
+        const QString reference =
+            h.text(kTextSeePage).replace(QStringLiteral("%1"), QStringLiteral("#PAGE#"));
         doc.addPageNumberField(doc.currentField(), *v.s_Rabatt + C.left(C.indexOf(h.text(3010))) + reference,
                                i_SeiteZweiKopfTabelle != 0 ? i_SeiteZweiKopfTabelle : i_SeiteZweiTabelle);
     };
     if (!v.s_Waehrung.isEmpty()) {
         const bool noSupplements = S == QLatin1String(" - ");
-        h.SetField(QStringLiteral("ZubehoerPreisRabatt"), noSupplements ? QStringLiteral(" ") : *v.s_Rabatt + C);
+        h.SetField(QStringLiteral("ZubehoerPreisRabatt"),
+                   noSupplements ? QStringLiteral(" ") : *v.s_Rabatt + C);
         if (!noSupplements) referToPageTwo();
         h.SetField(QStringLiteral("GesamtPreisRabatt"), *v.s_Rabatt + *v.s_Steuer);
     } else {
@@ -502,7 +504,7 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     const int countvar = rows.countvar;
     const struct {
         int id, rows, columns;
-    } tables[] = {{tHead, 1, 3}, {t0 + 12, 1, 1}, {t0 + 13, 1, 5}, {t0 + 14, 2, 2}, {t0 + 15, 1, 1},
+    } tables[] = {{tHead, 1, 3},   {t0 + 12, 1, 1}, {t0 + 13, 1, 5}, {t0 + 14, 2, 2}, {t0 + 15, 1, 1},
                   {t0 + 16, 1, 2}, {t0 + 17, 1, 1}, {t0 + 18, 1, 2}, {t0 + 19, 1, 1}, {t0 + 20, countvar, 5}};
     for (const auto& t : tables) {
         if (t.id == t0 + 13) {
@@ -603,7 +605,8 @@ void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
     goTo(t.logo, 1, 3);
     doc.setBold(true);
     doc.setFontSize(12);
-    doc.setTableCellText(t.logo, 1, 3, e.WertKopfzeileLinksOben + QStringLiteral("\r\n") + e.WertKopfzeileLinksUnten);
+    doc.setTableCellText(t.logo, 1, 3,
+                         e.WertKopfzeileLinksOben + QStringLiteral("\r\n") + e.WertKopfzeileLinksUnten);
 
     // Offer data.
     goTo(t.offer, 1, 1);
@@ -636,8 +639,8 @@ void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
     }
 }
 
-void Cls_LineReport::supplementList(const Supplements& rows, int tableId, const QString& Z, const QString& waehrung,
-                                    const RowLines& lines, int W) {
+void Cls_LineReport::supplementList(const Supplements& rows, int tableId, const QString& Z,
+                                    const QString& waehrung, const RowLines& lines, int W) {
     ReportDocument& doc = m_helper->document();
     const frimo::Separators seps = m_helper->seps();
     const int countvar = rows.countvar;
@@ -647,7 +650,8 @@ void Cls_LineReport::supplementList(const Supplements& rows, int tableId, const 
     // last, which closes the list (the total, when the dialog gave one).
     for (int r = 1; r <= countvar; ++r)
         for (int c = 1; c <= 5; ++c) {
-            doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellWidth, std::floor(rowWidths[c - 1] * W));
+            doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellWidth,
+                                      std::floor(rowWidths[c - 1] * W));
             const int over = r == 1 || r == countvar ? ReportDocument::HeavyLine : lines.overEvery ? 2 : 0;
             const int under = r == countvar ? ReportDocument::HeavyLine : lines.underEvery ? 2 : 0;
             doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellTopBorder, over);
@@ -658,7 +662,7 @@ void Cls_LineReport::supplementList(const Supplements& rows, int tableId, const 
         // The last row is the total only when the dialog gave one; its amount alone is bold.
         const bool totalRow = r == countvar && b_GesamtPreisAusDialog;
         const double price = rows.da_Preis.value(r - 1);
-        const QString priceText = totalRow ? Z
+        const QString priceText = totalRow      ? Z
                                   : price == -1 ? QString()
                                                 : frimo::formatNumber(price, kMoneyFormat, seps);
         doc.setBold(false);

@@ -115,8 +115,11 @@ protected:
         int closingBlanks = 46;
         int wideBlanks = 66;
         static OfferFieldNames brine() {
-            return {{QStringLiteral("Leer9")}, {QStringLiteral("Leer10")}, QStringLiteral("Verkaufsbedingungen"),
-                    QStringLiteral("Leer11"), 0};
+            return {{QStringLiteral("Leer9")},
+                    {QStringLiteral("Leer10")},
+                    QStringLiteral("Verkaufsbedingungen"),
+                    QStringLiteral("Leer11"),
+                    0};
         }
         /// As the brine offer's template, whose Leer8 the pump-circulation offer empties too.
         static OfferFieldNames pumpCirculation() {
@@ -211,8 +214,8 @@ protected:
     /// and the logo in the head table's first cell, then the two company lines (the second
     /// locked). A logo that could not be placed is added to `missingPictures`.
     /// `logoAlways`: the logo whatever the report head says; `logoScaleY`: its height in per cent.
-    void templateHead(int16_t viewId, int16_t reportType, const QString& templateFile, QStringList& missingPictures,
-                      bool logoAlways = false, int logoScaleY = 100);
+    void templateHead(int16_t viewId, int16_t reportType, const QString& templateFile,
+                      QStringList& missingPictures, bool logoAlways = false, int logoScaleY = 100);
     /// templateHead in two steps, for a line that fills values between them: the template loaded
     /// into the prepared window, then its head. `lockBlank`: the blank field is locked too; a
     /// logo that could not be placed goes unnamed without `missingPictures`.

@@ -25,7 +25,8 @@ void Cls_LineReport::referenceLines() {
 }
 
 void Cls_LineReport::dimensionLetters(const CoilDimensions& d) {
-    dimensionLetters(d, {QStringLiteral("A   = "), d.s_MassA, QStringLiteral("W  = "), d.s_MassW, d.s_BHv, d.s_MassHv});
+    dimensionLetters(
+        d, {QStringLiteral("A   = "), d.s_MassA, QStringLiteral("W  = "), d.s_MassW, d.s_BHv, d.s_MassHv});
 }
 
 void Cls_LineReport::dimensionLetters(const MainDimensions& d) {
@@ -55,7 +56,8 @@ void Cls_LineReport::dimensionLetters(const MainDimensions& d, const std::array<
 
 void Cls_LineReport::placeDrawings(const MainDimensions& d, const DrawingRule& rule) {
     ReportDocument& doc = m_helper->document();
-    const std::pair<const char*, QString> drawings[] = {{"Image1", d.s_Zeich_Seitenans}, {"Image2", d.s_Zeich_Vorderans}};
+    const std::pair<const char*, QString> drawings[] = {{"Image1", d.s_Zeich_Seitenans},
+                                                        {"Image2", d.s_Zeich_Vorderans}};
     for (const auto& [field, name] : drawings) {
         m_helper->SetField(QLatin1String(field), QString());
         doc.setFieldChangeable(true);

@@ -45,7 +45,7 @@ void Cls_LineReportHelper::fill(Fills fields) {
 
 void Cls_LineReportHelper::setChangeableFields(int fieldId) {
     const int16_t type = GetLKDReportTypId();
-    const std::vector<int>* ids = type == Cls_Definitions::I_ANGEBOTSBLATT   ? &m_editable.offer
+    const std::vector<int>* ids = type == Cls_Definitions::I_ANGEBOTSBLATT  ? &m_editable.offer
                                   : type == Cls_Definitions::I_GERAETEBLATT ? &m_editable.sheet
                                                                             : nullptr;
     if (ids != nullptr && std::find(ids->begin(), ids->end(), fieldId) != ids->end())

@@ -20,8 +20,8 @@ bool setFormat(ReportDocument& txCtr, const QString& fieldTextPart, int16_t font
     return true;
 }
 
-bool setEuroVent(ReportDocument& txCtr, const QString& markPicture, const QString& EuroVentId, int16_t TableId,
-                 int16_t rowId, int16_t colId) {
+bool setEuroVent(ReportDocument& txCtr, const QString& markPicture, const QString& EuroVentId,
+                 int16_t TableId, int16_t rowId, int16_t colId) {
     // Both cells first, so that a missing one leaves the document as it was.
     const std::optional<int> cellStart = txCtr.tableCellStart(TableId, rowId, colId);
     if (!cellStart || !txCtr.tableCellStart(TableId, rowId, colId + 1)) return false;

@@ -19,8 +19,8 @@ bool setFormat(ReportDocument& txCtr, const QString& fieldTextPart, int16_t font
 /// row 9300 twips; for anything else the cell is emptied and hidden (width 0) and the next cell
 /// gets 9800. Answers false when a cell is missing (nothing changes) or the picture could not be
 /// put in.
-bool setEuroVent(ReportDocument& txCtr, const QString& markPicture, const QString& EuroVentId, int16_t TableId,
-                 int16_t rowId, int16_t colId);
+bool setEuroVent(ReportDocument& txCtr, const QString& markPicture, const QString& EuroVentId,
+                 int16_t TableId, int16_t rowId, int16_t colId);
 /// The first field after field `fieldId` (0: from the start) named exactly `fieldName`; false
 /// with `fieldId` 0 when there is none.
 bool findField(ReportDocument& txCtr, const QString& fieldName, int16_t& fieldId);

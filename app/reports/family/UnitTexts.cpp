@@ -65,7 +65,8 @@ QString convertedMm(const Cls_LineReportHelper& h, int16_t mm) {
     return formatted(h.AppControler->LoadUnitVal(double(mm), 2), h.AppControler->LoadUnitFormat(2), h.seps());
 }
 
-QString connectionSize(const Cls_Controler& c, const QString& text, const QString& format, const Separators& seps) {
+QString connectionSize(const Cls_Controler& c, const QString& text, const QString& format,
+                       const Separators& seps) {
     static const QRegularExpression parts(QStringLiteral("^(\\d+\\s*[xX]\\s*)?(.*?)(\\**)$"));
     const QRegularExpressionMatch m = parts.match(text);
     if (!m.hasMatch()) return text;
@@ -101,7 +102,7 @@ double liquidFlow(const Cls_Controler& c, const QVariant& inLiquidFlowUnit) {
 
 QString materialText(const Cls_LineReportHelper& h, const QString& code, bool withAlMg3) {
     static const std::pair<const char*, int16_t> materials[] = {{"Cu", 3086}, {"V4A", 3087}, {"St", 3088},
-                                                                 {"G", 3089},  {"Al", 3090},  {"Alb", 3091}};
+                                                                {"G", 3089},  {"Al", 3090},  {"Alb", 3091}};
     for (const auto& [name, id] : materials)
         if (code == QLatin1String(name)) return h.text(id);
     if (withAlMg3 && code == QLatin1String("AlMg3")) return h.text(3326);
@@ -130,7 +131,8 @@ std::optional<FamilyName> coolerFamily(const QString& designation, const Cls_Con
     };
     if (designation.isEmpty()) return std::nullopt;
     // The CG series are dry coolers, not condensers, though they begin with C.
-    if (withCondensers && designation.startsWith(QLatin1String("CG"), Qt::CaseInsensitive)) return named(dryCooler);
+    if (withCondensers && designation.startsWith(QLatin1String("CG"), Qt::CaseInsensitive))
+        return named(dryCooler);
     const QChar first = designation.at(0).toUpper();
     const int count = withCondensers ? int(std::size(families)) : kAirCoolerFamilies;
     for (int i = 0; i < count; ++i)
@@ -153,7 +155,8 @@ int16_t soundDistance(const Cls_LineReportHelper& h, Cls_UserDataFilter& u, int1
         const QString text = formatted(h.AppControler->LoadUnitVal(value, 3), QStringLiteral("0"), s);
         return toInt16(parseLocaleNumber(text, s).value_or(0)).value_or(0);
     };
-    if (selectionId == D::I_PAuswahl && u.ModLpaLwa() == D::i_Lpa) return metres(u.getGeraeteDaten(D::I_GerEntfProfi));
+    if (selectionId == D::I_PAuswahl && u.ModLpaLwa() == D::i_Lpa)
+        return metres(u.getGeraeteDaten(D::I_GerEntfProfi));
     return metres(u.Schallentf());
 }
 
@@ -179,7 +182,8 @@ int pedFluidGroup(const QVariant& ratedGroup) {
 
 QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row) {
     QString ped = h.text(3327);
-    ped.replace(QStringLiteral("#PED_CLASS#"), QString::number(qRound64(row.value(QStringLiteral("PED_Class")).toDouble())));
+    ped.replace(QStringLiteral("#PED_CLASS#"),
+                QString::number(qRound64(row.value(QStringLiteral("PED_Class")).toDouble())));
     ped.replace(QStringLiteral("#Fgrp#"), QString::number(pedFluidGroup(row.value(QStringLiteral("Fgrp")))));
     return ped;
 }

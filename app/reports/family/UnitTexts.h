@@ -68,7 +68,8 @@ QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);
 /// A connection size the catalogue writes in mm, in the user's length with `format`: a count of
 /// pipes before it ("2x 22") and note marks after it ("35*") stay as written around the size; a
 /// text that holds no size stays as it is.
-QString connectionSize(const Cls_Controler& c, const QString& text, const QString& format, const Separators& seps);
+QString connectionSize(const Cls_Controler& c, const QString& text, const QString& format,
+                       const Separators& seps);
 /// The installation altitude (kept in metres) in the length the unit system names beside it
 /// (" #3# ": m or ft), as a whole number.
 QString altitudeText(const Cls_LineReportHelper& h, double metres);
@@ -152,8 +153,10 @@ QString dimensionText(const Cls_LineReportHelper& h, int16_t mm);
 
 /// The unit dimensions H, B, T, L and F as dimensionText gives them.
 inline void mainDimensionTexts(MainDimensions& d, const Cls_LineReportHelper& h) {
-    const std::pair<int16_t, QString*> letters[] = {{d.i_MassH, &d.s_MassH}, {d.i_MassB, &d.s_MassB},
-                                                    {d.i_MassT, &d.s_MassT}, {d.i_MassL, &d.s_MassL},
+    const std::pair<int16_t, QString*> letters[] = {{d.i_MassH, &d.s_MassH},
+                                                    {d.i_MassB, &d.s_MassB},
+                                                    {d.i_MassT, &d.s_MassT},
+                                                    {d.i_MassL, &d.s_MassL},
                                                     {d.i_MassF, &d.s_MassF}};
     for (const auto& [mm, text] : letters)
         *text = dimensionText(h, mm);
@@ -221,13 +224,14 @@ inline void fanAndMotorTexts(FanPlates& d, const ModeText& modeText, const Separ
             x.sI2 = slash + current(x.i2);
         }
     };
-    block({d.v_Vent_DREH1, d.v_Vent_DREH2, d.v_Vent_N_DREH1, d.v_Vent_N_DREH2, d.v_Vent_P_DREH1, d.v_Vent_P_DREH2,
-           d.v_Vent_I_DREH1, d.v_Vent_I_DREH2, d.s_Vent_DREH1, d.s_Vent_DREH2, d.s_Vent_N_DREH1, d.s_Vent_N_DREH2,
-           d.s_Vent_P_DREH1, d.s_Vent_P_DREH2, d.s_Vent_I_DREH1, d.s_Vent_I_DREH2},
+    block({d.v_Vent_DREH1, d.v_Vent_DREH2, d.v_Vent_N_DREH1, d.v_Vent_N_DREH2, d.v_Vent_P_DREH1,
+           d.v_Vent_P_DREH2, d.v_Vent_I_DREH1, d.v_Vent_I_DREH2, d.s_Vent_DREH1, d.s_Vent_DREH2,
+           d.s_Vent_N_DREH1, d.s_Vent_N_DREH2, d.s_Vent_P_DREH1, d.s_Vent_P_DREH2, d.s_Vent_I_DREH1,
+           d.s_Vent_I_DREH2},
           true);
-    block({d.v_Mo_DREH1, d.v_Mo_DREH2, d.v_Mo_N_DREH1, d.v_Mo_N_DREH2, d.v_Mo_P_DREH1, d.v_Mo_P_DREH2, d.v_Mo_I_DREH1,
-           d.v_Mo_I_DREH2, d.s_Mo_DREH1, d.s_Mo_DREH2, d.s_Mo_N_DREH1, d.s_Mo_N_DREH2, d.s_Mo_P_DREH1, d.s_Mo_P_DREH2,
-           d.s_Mo_I_DREH1, d.s_Mo_I_DREH2},
+    block({d.v_Mo_DREH1, d.v_Mo_DREH2, d.v_Mo_N_DREH1, d.v_Mo_N_DREH2, d.v_Mo_P_DREH1, d.v_Mo_P_DREH2,
+           d.v_Mo_I_DREH1, d.v_Mo_I_DREH2, d.s_Mo_DREH1, d.s_Mo_DREH2, d.s_Mo_N_DREH1, d.s_Mo_N_DREH2,
+           d.s_Mo_P_DREH1, d.s_Mo_P_DREH2, d.s_Mo_I_DREH1, d.s_Mo_I_DREH2},
           false);
 }
 
@@ -412,7 +416,8 @@ std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls
 /// Whether a row at `chosenSpeed`, beside the unit's other row at `otherSpeed`, runs at the
 /// second speed of a name plate with the speeds `plate1` and `plate2` (the faster speed is the
 /// faster on both); false when a speed is missing.
-inline bool atSecondPlateSpeed(double chosenSpeed, double otherSpeed, const QVariant& plate1, const QVariant& plate2) {
+inline bool atSecondPlateSpeed(double chosenSpeed, double otherSpeed, const QVariant& plate1,
+                               const QVariant& plate2) {
     if (chosenSpeed == 0 || otherSpeed == 0 || chosenSpeed == otherSpeed || absent(plate1) || absent(plate2))
         return false;
     const double first = plate1.toDouble(), second = plate2.toDouble();
@@ -528,7 +533,8 @@ std::vector<std::pair<const char*, QString>> lvFanSheetTexts(const Record& d, co
 
 /// The dimension query's text (keyed on the dimension article number).
 inline const char* kDimensionSql =
-    "SELECT MASS_B, MASS_H, MASS_HV, MASS_T, MASS_L, MASS_F, MASS_W, MASS_A, MASS_E1, MASS_E2, MASS_E3, MASS_E4, "
+    "SELECT MASS_B, MASS_H, MASS_HV, MASS_T, MASS_L, MASS_F, MASS_W, MASS_A, MASS_E1, MASS_E2, MASS_E3, "
+    "MASS_E4, "
     "MASS_E5, MASS_GA, MASS_GE1, MASS_GE2, MASS_GE3, MASS_GE4, MASS_GE5, PackMass_H, PackMass_T, PackMass_B "
     "FROM VELGO_LK_ABM WHERE ARTNR = ?";
 

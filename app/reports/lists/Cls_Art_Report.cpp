@@ -35,7 +35,9 @@ const HeadCell kHeadCells[] = {
 Cls_Art_Report::Cls_Art_Report() = default;
 Cls_Art_Report::~Cls_Art_Report() = default;
 
-FrmDatenblatt* Cls_Art_Report::form() const { return m_helper ? &m_helper->GetForm() : nullptr; }
+FrmDatenblatt* Cls_Art_Report::form() const {
+    return m_helper ? &m_helper->GetForm() : nullptr;
+}
 
 bool Cls_Art_Report::ArtReportAusfuellen(Cls_Projectdata& ProjectData, Cls_ProjectDataZubehor* lines) {
     Cls_Controler& c = *m_appControler;
@@ -52,26 +54,27 @@ bool Cls_Art_Report::ArtReportAusfuellen(Cls_Projectdata& ProjectData, Cls_Proje
 
     ReportDocument& doc = form.document();
     if (!doc.loadFile(m_definitions->S_ARTIKELLISTE)) {
-        c.ShowMsgbox(c.LoadString(3950) + QLatin1Char(' ') + m_definitions->S_ARTIKELLISTE + QLatin1Char('\n') +
-                         doc.lastError(),
+        c.ShowMsgbox(c.LoadString(3950) + QLatin1Char(' ') + m_definitions->S_ARTIKELLISTE +
+                         QLatin1Char('\n') + doc.lastError(),
                      frimo::kStyleExclamation);
         return false;
     }
     {
-    ReportDocument::Batch batch(doc);
-    for (const HeadCell& cell : kHeadCells)
-        doc.setTableCellText(cell.table, cell.row, cell.column,
-                             cell.textId != 0 ? c.LoadString(cell.textId) : QString::fromUtf8(cell.blanks));
-    doc.setTableCellText(12, 1, 2, ProjectData.projectName);
-    doc.setTableCellText(12, 3, 2, ProjectData.customer);
-    doc.setTableCellText(12, 4, 2, c.LoadString(2040) + QLatin1Char(' ') + env.getVersion());
-    doc.setTableCellText(13, 1, 7, c.LoadString(frimo::projects::kTextGrossUnitPrice));
+        ReportDocument::Batch batch(doc);
+        for (const HeadCell& cell : kHeadCells)
+            doc.setTableCellText(cell.table, cell.row, cell.column,
+                                 cell.textId != 0 ? c.LoadString(cell.textId)
+                                                  : QString::fromUtf8(cell.blanks));
+        doc.setTableCellText(12, 1, 2, ProjectData.projectName);
+        doc.setTableCellText(12, 3, 2, ProjectData.customer);
+        doc.setTableCellText(12, 4, 2, c.LoadString(2040) + QLatin1Char(' ') + env.getVersion());
+        doc.setTableCellText(13, 1, 7, c.LoadString(frimo::projects::kTextGrossUnitPrice));
 
-    fillPositions(ProjectData, lines);
-    // The table's columns share the printable width; every row has the same widths.
-    for (int column = 1; column <= kColumns; ++column)
-        doc.setTableCellAttribute(kPositionsTable, 1, column, ReportDocument::CellWidth,
-                                  m_breite * kColumnShare[column - 1]);
+        fillPositions(ProjectData, lines);
+        // The table's columns share the printable width; every row has the same widths.
+        for (int column = 1; column <= kColumns; ++column)
+            doc.setTableCellAttribute(kPositionsTable, 1, column, ReportDocument::CellWidth,
+                                      m_breite * kColumnShare[column - 1]);
     }
     ShowArtListe();
     return true;
@@ -83,7 +86,8 @@ void Cls_Art_Report::fillPositions(Cls_Projectdata& ProjectData, Cls_ProjectData
     const int positions = items.recordCount();
     // The template's table has room for 57 positions under its head row; more get rows of their own.
     int rows = 1;
-    while (doc.tableCellText(kPositionsTable, rows + 1, 1)) ++rows;
+    while (doc.tableCellText(kPositionsTable, rows + 1, 1))
+        ++rows;
     if (positions > rows - 1) doc.appendTableRows(kPositionsTable, positions - (rows - 1));
 
     const auto field = [&items](int row, const char* name) {

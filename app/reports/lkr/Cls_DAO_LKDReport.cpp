@@ -2,8 +2,8 @@
 
 #include "reports/lkr/Cls_LKDReportdata.h"
 
-#include "UnitTexts.h"
 #include "ReportText.h"
+#include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
 #include "core/db/RecordSet.h"
@@ -38,8 +38,8 @@ QString Cls_DAO_LKDReport::required(const RecordSet& rst, const char* column) co
 }
 
 Cls_LKDReportdata& Cls_DAO_LKDReport::GetReportdata(Cls_LKDReportdata& idata, const QString& s_GeraeteBez,
-                                                    int16_t i_Rostsch, int16_t i_VarVent, const RecordSet& selection,
-                                                    int16_t i_spracheflag) {
+                                                    int16_t i_Rostsch, int16_t i_VarVent,
+                                                    const RecordSet& selection, int16_t i_spracheflag) {
     (void)i_spracheflag;
     m_data = &idata;
     Cls_LKDReportdata& d = idata;
@@ -54,9 +54,10 @@ Cls_LKDReportdata& Cls_DAO_LKDReport::GetReportdata(Cls_LKDReportdata& idata, co
     };
 
     // 1. The unit and its three keys.
-    RecordSet unit = fetch(QStringLiteral("SELECT ARTNR_GRUND_LEISTUNG, ARTNR_GRUND_ABM, ARTNR, GEW_BRUTTO, GEW_NETTO, "
-                                          "EUROVENT FROM VELGO_LK_GERAET WHERE BEZ = ?"),
-                           {s_GeraeteBez});
+    RecordSet unit =
+        fetch(QStringLiteral("SELECT ARTNR_GRUND_LEISTUNG, ARTNR_GRUND_ABM, ARTNR, GEW_BRUTTO, GEW_NETTO, "
+                             "EUROVENT FROM VELGO_LK_GERAET WHERE BEZ = ?"),
+              {s_GeraeteBez});
     eachRow(unit, [&](RecordSet& r) {
         d.s_GeraeteGrundLeistung = required(r, "ARTNR_GRUND_LEISTUNG");
         d.s_GeraeteArtNr = required(r, "ARTNR");
@@ -71,26 +72,30 @@ Cls_LKDReportdata& Cls_DAO_LKDReport::GetReportdata(Cls_LKDReportdata& idata, co
     const QString artNr = d.s_GeraeteArtNr;
 
     // 2. Performance data: the fan and the fan count.
-    RecordSet daten = fetch(QStringLiteral("SELECT VL, BLAS, ARTNR_VENT, ANZ_VENT FROM VELGO_LK_DATEN WHERE ARTNR = ?"),
-                            {grundLeistung});
+    RecordSet daten =
+        fetch(QStringLiteral("SELECT VL, BLAS, ARTNR_VENT, ANZ_VENT FROM VELGO_LK_DATEN WHERE ARTNR = ?"),
+              {grundLeistung});
     eachRow(daten, [&](RecordSet& r) {
         d.s_ArtNrVent = required(r, "ARTNR_VENT");
         d.i_AnzVent = number(r, "ANZ_VENT");
     });
 
     // 3. Coil.
-    RecordSet wt = fetch(QStringLiteral("SELECT A, VOL, LA_TAT, Pakete FROM VELGO_LK_WT WHERE ARTNR = ?"), {grundLeistung});
+    RecordSet wt = fetch(QStringLiteral("SELECT A, VOL, LA_TAT, Pakete FROM VELGO_LK_WT WHERE ARTNR = ?"),
+                         {grundLeistung});
     eachRow(wt, [&](RecordSet& r) {
         required(r, "VOL");
-        d.s_Volumen = c.LoadUnitVal(r.value(QStringLiteral("VOL")), 11, {QStringLiteral("0.0"), QStringLiteral("0.00")})
-                          .toString();
+        d.s_Volumen =
+            c.LoadUnitVal(r.value(QStringLiteral("VOL")), 11, {QStringLiteral("0.0"), QStringLiteral("0.00")})
+                .toString();
         d.s_LamellenAbstand = required(r, "LA_TAT");
         d.s_Pakete = required(r, "Pakete");
     });
 
     // 4. Electric defrost.
     RecordSet elabt = fetch(
-        QStringLiteral("SELECT P_KOERPER, P_WANNE, P_GESAMT, SPANNUNG FROM VELGO_LK_ELABT WHERE ARTNR = ?"), {artNr});
+        QStringLiteral("SELECT P_KOERPER, P_WANNE, P_GESAMT, SPANNUNG FROM VELGO_LK_ELABT WHERE ARTNR = ?"),
+        {artNr});
     eachRow(elabt, [&](RecordSet& r) {
         d.s_PKoerper = plain(r.value(QStringLiteral("P_KOERPER")));
         d.s_PWanne = plain(r.value(QStringLiteral("P_WANNE")));
@@ -101,14 +106,17 @@ Cls_LKDReportdata& Cls_DAO_LKDReport::GetReportdata(Cls_LKDReportdata& idata, co
     // 5. Materials and connections: of the unit, or of the chosen corrosion protection.
     RecordSet material;
     if (i_Rostsch == 1) {
-        material = fetch(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack FROM VELGO_LK_MATERIAL WHERE ARTNR = ?"),
-                         {grundLeistung});
-        Anschluss(fetch(QStringLiteral("SELECT ANSCHLUSS_EIN, ANSCHLUSS_AUS FROM VELGO_LK_DATEN WHERE ARTNR = ?"),
-                        {grundLeistung}));
+        material = fetch(
+            QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack FROM VELGO_LK_MATERIAL WHERE ARTNR = ?"),
+            {grundLeistung});
+        Anschluss(
+            fetch(QStringLiteral("SELECT ANSCHLUSS_EIN, ANSCHLUSS_AUS FROM VELGO_LK_DATEN WHERE ARTNR = ?"),
+                  {grundLeistung}));
     } else {
-        material = fetch(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack, ANSCHLUSS_EIN, ANSCHLUSS_AUS "
-                                        "FROM VELGO_LK_Var_Korrosion WHERE ARTNR_GRUNDGERAET = ? AND BEZ = ?"),
-                         {artNr, int(i_Rostsch)});
+        material =
+            fetch(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack, ANSCHLUSS_EIN, ANSCHLUSS_AUS "
+                                 "FROM VELGO_LK_Var_Korrosion WHERE ARTNR_GRUNDGERAET = ? AND BEZ = ?"),
+                  {artNr, int(i_Rostsch)});
         Anschluss(material);
     }
     eachRow(material, [&](RecordSet& r) {
@@ -124,13 +132,16 @@ Cls_LKDReportdata& Cls_DAO_LKDReport::GetReportdata(Cls_LKDReportdata& idata, co
         "V.LWA_DREH2, V.FL_DURCHM, V.BETR_P_DREH1, V.BETR_P_DREH2, V.BETR_I_DREH1, V.BETR_I_DREH2, "
         "V.TYPS_N_DREH1, V.TYPS_N_DREH2, V.TYPS_I_DREH1, V.TYPS_I_DREH2, V.TYPS_P_DREH1, V.TYPS_P_DREH2, "
         "V.TEMP_MIN, V.TEMP_MAX, V.ANZ_DREH");
-    RecordSet fan = i_VarVent == 1
-                        ? fetch(QStringLiteral("SELECT ") + fanColumns + QStringLiteral(" FROM VELGO_LK_VENT V WHERE V.ARTNR = ?"),
-                                {d.s_ArtNrVent})
-                        : fetch(QStringLiteral("SELECT ") + fanColumns +
-                                    QStringLiteral(" FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V ON "
-                                                   "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND V1.ARTNR_GRUNDGERAET = ?"),
-                                {int(i_VarVent), artNr});
+    RecordSet fan =
+        i_VarVent == 1
+            ? fetch(QStringLiteral("SELECT ") + fanColumns +
+                        QStringLiteral(" FROM VELGO_LK_VENT V WHERE V.ARTNR = ?"),
+                    {d.s_ArtNrVent})
+            : fetch(
+                  QStringLiteral("SELECT ") + fanColumns +
+                      QStringLiteral(" FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V ON "
+                                     "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND V1.ARTNR_GRUNDGERAET = ?"),
+                  {int(i_VarVent), artNr});
     // The chosen row's values are the document's speed 1 whatever the fan data says.
     getDGrid(selection);
     eachRow(fan, [&](RecordSet& r) {
@@ -141,30 +152,34 @@ Cls_LKDReportdata& Cls_DAO_LKDReport::GetReportdata(Cls_LKDReportdata& idata, co
         }
         Vent2Drehzahlen(r);
         const QVariant diameter = r.value(QStringLiteral("FL_DURCHM"));
-        d.i_FLDurchm = absent(diameter) ? QVariant()
-                                        : QVariant(formatted(c.LoadUnitVal(diameter, 2), c.LoadUnitFormat(2), seps));
+        d.i_FLDurchm = absent(diameter)
+                           ? QVariant()
+                           : QVariant(formatted(c.LoadUnitVal(diameter, 2), c.LoadUnitFormat(2), seps));
         d.s_Schutzart = required(r, "SCHUTZART");
         d.s_Spannung = required(r, "SPANNUNG");
     });
 
     // 7. Dimensions in mm.
-    RecordSet abm = fetch(QStringLiteral("SELECT MASS_B, MASS_H, MASS_HV, MASS_T, MASS_L, MASS_F, MASS_W, MASS_A, "
-                                         "MASS_E1, MASS_E2, MASS_E3, MASS_E4, MASS_E5, MASS_GA, MASS_GE1, MASS_GE2, "
-                                         "MASS_GE3, MASS_GE4, MASS_GE5, PackMass_H, PackMass_T, PackMass_B "
-                                         "FROM VELGO_LK_ABM WHERE ARTNR = ?"),
-                          {d.s_GeraeteGrundABM});
+    RecordSet abm =
+        fetch(QStringLiteral("SELECT MASS_B, MASS_H, MASS_HV, MASS_T, MASS_L, MASS_F, MASS_W, MASS_A, "
+                             "MASS_E1, MASS_E2, MASS_E3, MASS_E4, MASS_E5, MASS_GA, MASS_GE1, MASS_GE2, "
+                             "MASS_GE3, MASS_GE4, MASS_GE5, PackMass_H, PackMass_T, PackMass_B "
+                             "FROM VELGO_LK_ABM WHERE ARTNR = ?"),
+              {d.s_GeraeteGrundABM});
     eachRow(abm, [&](RecordSet& r) { frimo::report::dimensionsMm(d, r); });
 
     // 8. Gross price.
-    RecordSet price = fetch(QStringLiteral("SELECT BRUTTO_EURO FROM VELGO_PREISE WHERE ARTNR = ?"), {grundLeistung});
+    RecordSet price =
+        fetch(QStringLiteral("SELECT BRUTTO_EURO FROM VELGO_PREISE WHERE ARTNR = ?"), {grundLeistung});
     eachRow(price, [&](RecordSet& r) {
         required(r, "BRUTTO_EURO");
         d.d_BruttoEuro = r.value(QStringLiteral("BRUTTO_EURO")).toDouble();
     });
 
     // 9. Drawings.
-    RecordSet bilder = fetch(QStringLiteral("SELECT ZEICH_SEITENANS, ZEICH_VORDERANS FROM VELGO_LK_BILDER WHERE ARTNR = ?"),
-                             {d.s_GeraeteGrundABM});
+    RecordSet bilder =
+        fetch(QStringLiteral("SELECT ZEICH_SEITENANS, ZEICH_VORDERANS FROM VELGO_LK_BILDER WHERE ARTNR = ?"),
+              {d.s_GeraeteGrundABM});
     eachRow(bilder, [&](RecordSet& r) {
         d.s_Zeich_Seitenans = required(r, "ZEICH_SEITENANS");
         d.s_Zeich_Vorderans = required(r, "ZEICH_VORDERANS");
@@ -195,7 +210,9 @@ void Cls_DAO_LKDReport::Anschluss(const RecordSet& result) {
     if (!d.s_AnschlussEin.endsWith(star) && !d.s_AnschlussAUS.endsWith(star)) d.s_ProduktHinweis.clear();
     const frimo::Separators seps = AppControler->GetEnvt().separators();
     const QString format = AppControler->LoadUnitFormat(2);
-    auto size = [&](const QString& text) { return frimo::report::connectionSize(*AppControler, text, format, seps); };
+    auto size = [&](const QString& text) {
+        return frimo::report::connectionSize(*AppControler, text, format, seps);
+    };
     d.s_AnschlussEin = size(d.s_AnschlussEin);
     d.s_AnschlussAUS = size(d.s_AnschlussAUS);
 }
@@ -228,4 +245,3 @@ void Cls_DAO_LKDReport::getDGrid2(const RecordSet& selection, const RecordSet& f
     d.i_LpaLstg2 = frimo::toInt16(rowValue(selection, *row, "LWA").toDouble()).value_or(0);
     d.s_Luftaustr2 = plain(rowValue(selection, *row, "tL2"));
 }
-

@@ -69,16 +69,18 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     const int16_t fan = choice.fan;
     m_dao.AppControler = AppControler;
     // Nothing half-filled is shown: the user learns which unit and which value.
-    if (!readProductData(d.s_GeraeteBez,
-                         [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, c.i_spracheflag); }))
+    if (!readProductData(d.s_GeraeteBez, [&] {
+            m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, c.i_spracheflag);
+        }))
         return false;
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
-    composeDocument(rows, sheet,
-                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
-                     [&] { GenerateCommonBody(int16_t((sheet ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT) - 32765)); },
-                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    composeDocument(
+        rows, sheet,
+        {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+         [&] { GenerateCommonBody(int16_t((sheet ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT) - 32765)); },
+         [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
     publishDocument(D::I_LKR, m_data);
     return true;
 }
@@ -106,7 +108,11 @@ void Cls_LKDReport::GenerateAngebotHeader(int16_t countvar) {
 }
 
 void Cls_LKDReport::GenerateGeraeteFooter(const Supplements& rows) {
-    SheetFoot foot{m_data->s_Hinweise, m_envt->WertBemerkung, m_data->s_VarZubehoer, {}, {QStringLiteral("Leer12"), QString()}};
+    SheetFoot foot{m_data->s_Hinweise,
+                   m_envt->WertBemerkung,
+                   m_data->s_VarZubehoer,
+                   {},
+                   {QStringLiteral("Leer12"), QString()}};
     foot.refillPlaceholder = true;
     sheetFoot(rows, foot);
 }
@@ -119,8 +125,10 @@ void Cls_LKDReport::GenerateAngebotFooter(Supplements& rows) {
 }
 
 QString Cls_LKDReport::getGeraeteBezeichnung(const QString& artNr) const {
-    static const std::pair<const char*, const char*> families[] = {
-        {"420", "VELGO kavrel "}, {"422", "VELGO nuvaret "}, {"424", "VELGO dulmore "}, {"426", "VELGO orvane tilk "}};
+    static const std::pair<const char*, const char*> families[] = {{"420", "VELGO kavrel "},
+                                                                   {"422", "VELGO nuvaret "},
+                                                                   {"424", "VELGO dulmore "},
+                                                                   {"426", "VELGO orvane tilk "}};
     const QString designation = frimo::report::keptTogether(m_data->s_GeraeteBez);
     QString first = m_data->s_KuehlerBez + QStringLiteral(" ") + designation;
     for (const auto& [prefix, family] : families)

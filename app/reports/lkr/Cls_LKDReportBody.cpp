@@ -107,7 +107,8 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     F("WBWeite1", formatted(d.s_VarBlasw, unit(3), s) + formatted(d.s_Blasweite1, unit(3), s));
     F("WBWeite2", formatted(d.s_Blasw2, unit(3), s));
     F("idDrZa", h.text(3022));
-    F("WidDrZa", QStringLiteral(" ") + QString::number(d.i_DrehZahlGrid) + QStringLiteral(" ") + h.text(1319));
+    F("WidDrZa",
+      QStringLiteral(" ") + QString::number(d.i_DrehZahlGrid) + QStringLiteral(" ") + h.text(1319));
     F("Koerper", h.text(3023) + colon);
     F("WKoerper", formatted(d.s_PKoerper, QStringLiteral("0.00"), s));
     F("Flaeche", h.text(3024) + colon);
@@ -117,7 +118,8 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
                        formatted(d.d_berechTempDiff, QStringLiteral("0.0"), s) +
                        c.LoadUnit(QStringLiteral(" #12#)")) + colon;
     F("quN", dt1 ? QStringLiteral("Qo") + at : QStringLiteral("RT"));
-    F("WquN", dt1 ? formatted(d.s_Kaelteleistung1, unit(8), s) : formatted(d.d_RT_VT, QStringLiteral("0.0"), s));
+    F("WquN",
+      dt1 ? formatted(d.s_Kaelteleistung1, unit(8), s) : formatted(d.d_RT_VT, QStringLiteral("0.0"), s));
     F("tNh", dt1 ? QStringLiteral("toh") + at : QStringLiteral("TD"));
     F("WtNh", dt1 ? formatted(d.d_tohber, QStringLiteral("0.0"), s)
                   : formatted(d.d_RT_VT - d.d_VT, QStringLiteral("0.0"), s));
@@ -225,7 +227,8 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     placeDrawings(d, {DrawingRule::Tell::Nothing, DrawingRule::After::Locked});
 
     // Step 10: further dimensions.
-    F("GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);
+    F("GeraeteMasse",
+      d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);
 
     // Step 11: packing dimensions.
     d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT);

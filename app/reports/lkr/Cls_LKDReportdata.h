@@ -29,7 +29,8 @@ public:
     QVariant s_TempDiff1;
     QString s_DTFlag;
     // Product data: keys, weights, coil, defrost, materials, connections.
-    QString s_GeraeteGrundLeistung, s_GeraeteArtNr, s_Nettogewicht, s_Bruttogewicht, s_GeraeteGrundABM, s_EuroVent;
+    QString s_GeraeteGrundLeistung, s_GeraeteArtNr, s_Nettogewicht, s_Bruttogewicht, s_GeraeteGrundABM,
+        s_EuroVent;
     QString s_ArtNrVent;
     int16_t i_AnzVent = 0;
     QString s_Flaeche, s_Volumen, s_LamellenAbstand, s_Pakete;

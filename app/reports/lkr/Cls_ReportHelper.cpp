@@ -2,8 +2,8 @@
 
 #include "reports/lkr/Cls_LKDReportdata.h"
 
-#include "UnitTexts.h"
 #include "ReportText.h"
+#include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
 #include "core/db/RecordSet.h"
@@ -29,7 +29,8 @@ void Cls_ReportHelper::GeraeteAbMass(Cls_LKDReportdata& d) const {
     frimo::report::dimensionTexts(d, *this);
 }
 
-void Cls_ReportHelper::HoleWaehrungsDaten(Cls_LKDReportdata& d, Cls_Envirement& envt, std::optional<double> discount) const {
+void Cls_ReportHelper::HoleWaehrungsDaten(Cls_LKDReportdata& d, Cls_Envirement& envt,
+                                          std::optional<double> discount) const {
     frimo::report::currencyTexts(d, *this, envt, discount);
 }
 
@@ -51,18 +52,20 @@ void Cls_ReportHelper::FormatData(Cls_LKDReportdata& d) const {
         d.s_Schalldruck2 = slash + d.s_Schalldr2;
         d.s_Luftaustr2 = formatted(d.s_Luftaustr2, QStringLiteral("0.0"), s);
     } else {
-        for (QString* field : {&d.s_Kaeltelstg2, &d.s_Kaeltemittel2, &d.s_Lufteintr2, &d.s_Drehzahl2, &d.s_Verdampf2,
-                               &d.s_TempDifferenz2, &d.s_Ueberhitzung2, &d.s_Luftstr2, &d.s_Blasw2, &d.s_Schallstg2,
-                               &d.s_Schalldruck2, &d.s_Luftaustr2})
+        for (QString* field : {&d.s_Kaeltelstg2, &d.s_Kaeltemittel2, &d.s_Lufteintr2, &d.s_Drehzahl2,
+                               &d.s_Verdampf2, &d.s_TempDifferenz2, &d.s_Ueberhitzung2, &d.s_Luftstr2,
+                               &d.s_Blasw2, &d.s_Schallstg2, &d.s_Schalldruck2, &d.s_Luftaustr2})
             field->clear();
     }
 
-    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(*this, AppControler->getViewAdapt(D::I_LKR)), s);
+    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(*this, AppControler->getViewAdapt(D::I_LKR)),
+                                    s);
     // Connection dimensions.
     frimo::report::optionalDimensionTexts(d, *this);
 }
 
-void Cls_ReportHelper::UserDataHolen(Cls_LKDReportdata& d, Cls_UserDataFilter& u, const RecordSet& row) const {
+void Cls_ReportHelper::UserDataHolen(Cls_LKDReportdata& d, Cls_UserDataFilter& u,
+                                     const RecordSet& row) const {
     const frimo::Separators s = seps();
     auto text = [&s](const QVariant& value) {
         if (absent(value)) return QString();

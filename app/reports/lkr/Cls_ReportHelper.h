@@ -22,7 +22,8 @@ public:
     /// The unit dimensions as converted texts with the mm label, " - " for a missing one.
     void GeraeteAbMass(Cls_LKDReportdata& data) const;
     /// Currency, discount and tax texts of the offer.
-    void HoleWaehrungsDaten(Cls_LKDReportdata& data, Cls_Envirement& envt, std::optional<double> discount) const;
+    void HoleWaehrungsDaten(Cls_LKDReportdata& data, Cls_Envirement& envt,
+                            std::optional<double> discount) const;
     /// Speed-2 texts, fan and motor values, connection dimensions.
     void FormatData(Cls_LKDReportdata& data) const;
     /// The user's inputs and the chosen row's temperatures (`row`: the result set on that row).

@@ -39,8 +39,8 @@ QString Cls_DAO_LKSReport::getArtNr_Kuehler(int16_t i_Str, const QString& s_Var)
 }
 
 Cls_LKSReportdata& Cls_DAO_LKSReport::GetReportdata(Cls_LKSReportdata& idata, const QString& s_GeraeteBez,
-                                                    int16_t i_Rostsch, int16_t i_VarVent, const RecordSet& selection,
-                                                    int16_t i_spracheflag) {
+                                                    int16_t i_Rostsch, int16_t i_VarVent,
+                                                    const RecordSet& selection, int16_t i_spracheflag) {
     (void)i_spracheflag;
     m_data = &idata;
     Cls_LKSReportdata& d = idata;
@@ -50,9 +50,10 @@ Cls_LKSReportdata& Cls_DAO_LKSReport::GetReportdata(Cls_LKSReportdata& idata, co
 
     getDGrid(selection);
 
-    RecordSet unit = fetchProduct(QStringLiteral("SELECT ARTNR_GRUND_LEISTUNG, ARTNR_GRUND_ABM, ARTNR, GEW_BRUTTO, "
-                                                 "GEW_NETTO FROM VELGO_LK_GERAET WHERE BEZ = ?"),
-                                  {s_GeraeteBez});
+    RecordSet unit =
+        fetchProduct(QStringLiteral("SELECT ARTNR_GRUND_LEISTUNG, ARTNR_GRUND_ABM, ARTNR, GEW_BRUTTO, "
+                                    "GEW_NETTO FROM VELGO_LK_GERAET WHERE BEZ = ?"),
+                     {s_GeraeteBez});
     eachRow(unit, [&](RecordSet& r) {
         d.s_GeraeteGrundLeistung = text(r.value(QStringLiteral("ARTNR_GRUND_LEISTUNG")));
         d.s_GeraeteArtNr = text(r.value(QStringLiteral("ARTNR")));
@@ -62,18 +63,21 @@ Cls_LKSReportdata& Cls_DAO_LKSReport::GetReportdata(Cls_LKSReportdata& idata, co
     });
 
     RecordSet daten = fetchProduct(
-        QStringLiteral("SELECT VL, BLAS, ARTNR_VENT, ANZ_VENT FROM VELGO_LK_DATEN WHERE ARTNR = ?"), {d.s_GeraeteGrundLeistung});
+        QStringLiteral("SELECT VL, BLAS, ARTNR_VENT, ANZ_VENT FROM VELGO_LK_DATEN WHERE ARTNR = ?"),
+        {d.s_GeraeteGrundLeistung});
     eachRow(daten, [&](RecordSet& r) {
         d.s_ArtNrVent = text(r.value(QStringLiteral("ARTNR_VENT")));
         d.i_AnzVent = whole(r.value(QStringLiteral("ANZ_VENT")));
     });
 
-    RecordSet wt = fetchProduct(QStringLiteral("SELECT A, VOL, LA_TAT, Pakete FROM VELGO_LK_WT WHERE ARTNR = ?"),
-                                {d.s_GeraeteGrundLeistung});
+    RecordSet wt =
+        fetchProduct(QStringLiteral("SELECT A, VOL, LA_TAT, Pakete FROM VELGO_LK_WT WHERE ARTNR = ?"),
+                     {d.s_GeraeteGrundLeistung});
     eachRow(wt, [&](RecordSet& r) {
         // Rounded once, where the report shows it in the format of the unit system.
         d.s_Volumen = text(c.LoadUnitVal(r.value(QStringLiteral("VOL")), 11));
-        d.s_LamellenAbstand = formatted(c.LoadUnitVal(r.value(QStringLiteral("LA_TAT")), 10), QStringLiteral("0.0"), seps);
+        d.s_LamellenAbstand =
+            formatted(c.LoadUnitVal(r.value(QStringLiteral("LA_TAT")), 10), QStringLiteral("0.0"), seps);
         d.s_Pakete = text(r.value(QStringLiteral("Pakete")));
     });
 
@@ -89,11 +93,14 @@ Cls_LKSReportdata& Cls_DAO_LKSReport::GetReportdata(Cls_LKSReportdata& idata, co
 
     RecordSet material =
         i_Rostsch == 1
-            ? fetchProduct(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack FROM VELGO_LK_MATERIAL WHERE ARTNR = ?"),
-                           {d.s_GeraeteGrundLeistung})
-            : fetchProduct(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack FROM VELGO_LK_Var_Korrosion "
-                                          "WHERE ARTNR_GRUNDGERAET = ? AND BEZ = ?"),
-                           {d.s_GeraeteArtNr, int(i_Rostsch)});
+            ? fetchProduct(
+                  QStringLiteral(
+                      "SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack FROM VELGO_LK_MATERIAL WHERE ARTNR = ?"),
+                  {d.s_GeraeteGrundLeistung})
+            : fetchProduct(
+                  QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack FROM VELGO_LK_Var_Korrosion "
+                                 "WHERE ARTNR_GRUNDGERAET = ? AND BEZ = ?"),
+                  {d.s_GeraeteArtNr, int(i_Rostsch)});
     eachRow(material, [&](RecordSet& r) {
         d.s_MatRohr = text(r.value(QStringLiteral("MAT_ROHR")));
         d.s_MatLam = text(r.value(QStringLiteral("MAT_LAM")));
@@ -110,18 +117,21 @@ Cls_LKSReportdata& Cls_DAO_LKSReport::GetReportdata(Cls_LKSReportdata& idata, co
         "V.TEMP_MIN, V.TEMP_MAX, V.ANZ_DREH");
     RecordSet fan =
         i_VarVent == 1
-            ? fetchProduct(QStringLiteral("SELECT ") + fanColumns + QStringLiteral(" FROM VELGO_LK_VENT V WHERE V.ARTNR = ?"),
+            ? fetchProduct(QStringLiteral("SELECT ") + fanColumns +
+                               QStringLiteral(" FROM VELGO_LK_VENT V WHERE V.ARTNR = ?"),
                            {d.s_ArtNrVent})
-            : fetchProduct(QStringLiteral("SELECT ") + fanColumns +
-                               QStringLiteral(" FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V ON "
-                                              "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND V1.ARTNR_GRUNDGERAET = ?"),
-                           {int(i_VarVent), d.s_GeraeteArtNr});
+            : fetchProduct(
+                  QStringLiteral("SELECT ") + fanColumns +
+                      QStringLiteral(" FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V ON "
+                                     "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND V1.ARTNR_GRUNDGERAET = ?"),
+                  {int(i_VarVent), d.s_GeraeteArtNr});
     eachRow(fan, [&](RecordSet& r) {
         if (!absent(r.value(QStringLiteral("ANZ_DREH")))) getDGrid2(selection, r);
         Vent2Drehzahlen(r);
         const QVariant diameter = r.value(QStringLiteral("FL_DURCHM"));
-        d.i_FLDurchm = absent(diameter) ? QVariant()
-                                        : QVariant(formatted(c.LoadUnitVal(diameter, 2), c.LoadUnitFormat(2), seps));
+        d.i_FLDurchm = absent(diameter)
+                           ? QVariant()
+                           : QVariant(formatted(c.LoadUnitVal(diameter, 2), c.LoadUnitFormat(2), seps));
         d.s_SchutzA = text(r.value(QStringLiteral("SCHUTZART")));
         d.s_Spannung = text(r.value(QStringLiteral("SPANNUNG")));
     });
@@ -130,7 +140,8 @@ Cls_LKSReportdata& Cls_DAO_LKSReport::GetReportdata(Cls_LKSReportdata& idata, co
     eachRow(abm, [&](RecordSet& r) { frimo::report::dimensionsMm(d, r); });
 
     RecordSet bilder = fetchProduct(
-        QStringLiteral("SELECT ZEICH_SEITENANS, ZEICH_VORDERANS FROM VELGO_LK_BILDER WHERE ARTNR = ?"), {d.s_GeraeteGrundABM});
+        QStringLiteral("SELECT ZEICH_SEITENANS, ZEICH_VORDERANS FROM VELGO_LK_BILDER WHERE ARTNR = ?"),
+        {d.s_GeraeteGrundABM});
     eachRow(bilder, [&](RecordSet& r) {
         d.s_Zeich_Seitenans = text(r.value(QStringLiteral("ZEICH_SEITENANS")));
         d.s_Zeich_Vorderans = text(r.value(QStringLiteral("ZEICH_VORDERANS")));
@@ -143,25 +154,29 @@ void Cls_DAO_LKSReport::connections(const RecordSet& selection) {
     if (selection.value(QStringLiteral("RL")).toDouble() > 28) {
         // Long tubes: two circuits share a connection, half the circuits (rounded up) count.
         const int half = int(std::nearbyint(selection.value(QStringLiteral("x")).toDouble() / 2 + 0.1));
-        Anschl_mat(fetchProduct(QStringLiteral("SELECT ANS_CU_NIPPEL, ANS_CU_NIPPEL_EINHEIT FROM VELGO_LK_ANS_SOLE "
-                                               "WHERE X = ?"),
-                                {half}),
-                   true, false);
+        Anschl_mat(
+            fetchProduct(QStringLiteral("SELECT ANS_CU_NIPPEL, ANS_CU_NIPPEL_EINHEIT FROM VELGO_LK_ANS_SOLE "
+                                        "WHERE X = ?"),
+                         {half}),
+            true, false);
         return;
     }
-    const RecordSet own = fetchProduct(
-        QStringLiteral("SELECT ANSCHLUSS_EIN, ANSCHLUSS_AUS, ANSCHLUSS_EINHEIT FROM VELGO_LK_VAR_SOLE WHERE ARTNR_VAR = ?"),
-        {d.s_SLK_Var});
+    const RecordSet own =
+        fetchProduct(QStringLiteral("SELECT ANSCHLUSS_EIN, ANSCHLUSS_AUS, ANSCHLUSS_EINHEIT FROM "
+                                    "VELGO_LK_VAR_SOLE WHERE ARTNR_VAR = ?"),
+                     {d.s_SLK_Var});
     if (own.recordCount() > 0 && !absent(rowValue(own, own.visibleRows().front(), "ANSCHLUSS_EIN"))) {
         Anschluss(own);
         return;
     }
     const bool qz = d.s_SLK_Var.contains(QLatin1String("426"));
-    const QString columns = qz ? QStringLiteral("SELECT ANS_CU_QZ AS ANS_CU, ANS_CU_QZ_EINHEIT AS ANS_CU_EINHEIT, "
-                                                "ANS_V4A, ANS_V4A_EINHEIT ")
-                               : QStringLiteral("SELECT ANS_CU_NIPPEL, ANS_CU_NIPPEL_EINHEIT, ANS_V4A, ANS_V4A_EINHEIT ");
+    const QString columns =
+        qz ? QStringLiteral("SELECT ANS_CU_QZ AS ANS_CU, ANS_CU_QZ_EINHEIT AS ANS_CU_EINHEIT, "
+                            "ANS_V4A, ANS_V4A_EINHEIT ")
+           : QStringLiteral("SELECT ANS_CU_NIPPEL, ANS_CU_NIPPEL_EINHEIT, ANS_V4A, ANS_V4A_EINHEIT ");
     const auto circuits = frimo::toInt16(double(d.si_Straenge)).value_or(0);
-    Anschl_mat(fetchProduct(columns + QStringLiteral("FROM VELGO_LK_ANS_SOLE WHERE X = ?"), {int(circuits)}), false, qz);
+    Anschl_mat(fetchProduct(columns + QStringLiteral("FROM VELGO_LK_ANS_SOLE WHERE X = ?"), {int(circuits)}),
+               false, qz);
 }
 
 void Cls_DAO_LKSReport::Anschluss(const RecordSet& rows) {
@@ -182,7 +197,9 @@ void Cls_DAO_LKSReport::Anschluss(const RecordSet& rows) {
     // system's length and its label; sizes in another unit (inches) stay as stored.
     if (d.s_Anschl_Mass_Einh.trimmed() != QLatin1String("mm")) return;
     const QString format = AppControler->LoadUnitFormat(2);
-    auto size = [&](const QString& text) { return frimo::report::connectionSize(*AppControler, text, format, seps); };
+    auto size = [&](const QString& text) {
+        return frimo::report::connectionSize(*AppControler, text, format, seps);
+    };
     d.s_AnschlussEin = size(d.s_AnschlussEin);
     d.s_AnschlussAUS = size(d.s_AnschlussAUS);
     d.s_Anschl_Mass_Einh = AppControler->LoadUnit(QStringLiteral("#2#"));
@@ -209,8 +226,8 @@ void Cls_DAO_LKSReport::Anschl_mat(const RecordSet& rows, bool bKreise2, bool bS
             frimo::catalogueSizeText(frimo::report::plainText(rowValue(rows, row, sizeColumn), seps), seps);
         d.s_Anschl_Mass_Einh = frimo::report::plainText(rowValue(rows, row, unitColumn), seps);
         if (bKreise2) {
-            const QString twice = QStringLiteral("2x") + stored + QStringLiteral("\r\n(2 ") + AppControler->LoadString(1126) +
-                                  QLatin1Char(')');
+            const QString twice = QStringLiteral("2x") + stored + QStringLiteral("\r\n(2 ") +
+                                  AppControler->LoadString(1126) + QLatin1Char(')');
             d.s_AnschlussEin = d.s_AnschlussAUS = twice;
         } else {
             d.s_AnschlussEin = d.s_AnschlussAUS = stored;
@@ -238,7 +255,8 @@ void Cls_DAO_LKSReport::getDGrid(const RecordSet& selection) {
     d.si_Kaeltelstg1 = value("Qo").toFloat();
     d.d_VC1 = frimo::report::liquidFlow(*AppControler, value("VC"));
     d.s_Straenge = frimo::report::plain(d.si_Straenge, seps);
-    d.s_SLK_Var = getArtNr_Kuehler(frimo::toInt16(double(d.si_Straenge)).value_or(0), value("SK_Var").toString());
+    d.s_SLK_Var =
+        getArtNr_Kuehler(frimo::toInt16(double(d.si_Straenge)).value_or(0), value("SK_Var").toString());
     d.s_Kaelteleistung1 = frimo::formatNumber(d.si_Kaeltelstg1, QStringLiteral("0.00"), seps);
     // Rounded once, to the length unit's format the sheet prints it in.
     d.s_Blasweite1 = frimo::formatNumber(d.i_Blasw1, AppControler->LoadUnitFormat(3), seps);

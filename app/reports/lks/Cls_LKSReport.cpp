@@ -92,10 +92,11 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     }
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
-    composeDocument(rows, sheet,
-                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
-                     [&] { GenerateCommonBody(); },
-                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    composeDocument(
+        rows, sheet,
+        {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+         [&] { GenerateCommonBody(); },
+         [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
     publishDocument(D::I_LKS, m_data);
     return true;
 }
@@ -118,7 +119,11 @@ void Cls_LKSReport::GenerateAngebotHeader(int16_t countvar) {
 }
 
 void Cls_LKSReport::GenerateGeraeteFooter(const Supplements& rows) {
-    SheetFoot foot{m_data->s_Hinweise, m_envt->WertBemerkung, m_data->s_VarZubehoer, {}, {QStringLiteral("Leer9"), QString()}};
+    SheetFoot foot{m_data->s_Hinweise,
+                   m_envt->WertBemerkung,
+                   m_data->s_VarZubehoer,
+                   {},
+                   {QStringLiteral("Leer9"), QString()}};
     foot.remarksOpen = true;
     foot.refillPlaceholder = true;
     sheetFoot(rows, foot);

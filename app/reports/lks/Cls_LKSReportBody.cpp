@@ -9,9 +9,9 @@
 #include "reports/lks/Cls_LKSReportHelper.h"
 #include "reports/lks/Cls_LKSReportdata.h"
 
-#include "UnitTexts.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
+#include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
 #include "core/SelectionWindow.h"
@@ -34,8 +34,12 @@ void Cls_LKSReport::GenerateCommonBody() {
     const QString colon = h.colon();
     auto F = [&h](const char* field, const QString& text) { h.SetField(QLatin1String(field), text); };
     auto label = [&h, &colon](int16_t id) { return h.text(id) + colon; };
-    auto fmt = [&c, &s](const QVariant& value, int16_t unitId) { return formatted(value, c.LoadUnitFormat(unitId), s); };
-    auto pattern = [&s](const QVariant& value, const char* p) { return formatted(value, QLatin1String(p), s); };
+    auto fmt = [&c, &s](const QVariant& value, int16_t unitId) {
+        return formatted(value, c.LoadUnitFormat(unitId), s);
+    };
+    auto pattern = [&s](const QVariant& value, const char* p) {
+        return formatted(value, QLatin1String(p), s);
+    };
     auto plain = [&s](double value) { return frimo::report::plain(value, s); };
     auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
     auto unit = [&c](const char* placeholder) { return c.LoadUnit(QLatin1String(placeholder)); };
@@ -67,12 +71,12 @@ void Cls_LKSReport::GenerateCommonBody() {
     // 5. Operating data: labels, symbols, speed 1, speed 2.
     d.s_Kaeltem = frimo::report::brineHeadLine(d.s_Sole, d.s_Sole2);
     const std::pair<const char*, QString> labels[] = {
-        {"KLstg", h.text(1307)},    {"DrVerl", h.text(1320)}, {"LEintritt", h.text(1301)},
-        {"LFeuchte", h.text(1321)}, {"SEintr", h.text(3302)}, {"SAustr", h.text(3304)},
+        {"KLstg", h.text(1307)},    {"DrVerl", h.text(1320)},   {"LEintritt", h.text(1301)},
+        {"LFeuchte", h.text(1321)}, {"SEintr", h.text(3302)},   {"SAustr", h.text(3304)},
         {"KMittel1", d.s_Kaeltem},  {"Straenge", h.text(1322)}, {"DZahl", h.text(3014)}};
     const std::pair<const char*, QString> symbols[] = {
-        {"WKLstg", h.text(1308)},    {"WDrVerl", h.text(3306)}, {"tL1", h.text(1302)},
-        {"WLFeuchte", h.text(1304)}, {"WSEintr", h.text(3303)}, {"WSAustr", h.text(3305)},
+        {"WKLstg", h.text(1308)},    {"WDrVerl", h.text(3306)},          {"tL1", h.text(1302)},
+        {"WLFeuchte", h.text(1304)}, {"WSEintr", h.text(3303)},          {"WSAustr", h.text(3305)},
         {"KMittel2", d.s_Sole2},     {"WStraenge", QStringLiteral("X")}, {"WDZahl", h.text(3017)}};
     const std::pair<const char*, QString> speed1[] = {
         {"WQ1", fmt(d.s_Kaelteleistung1, 8)},
@@ -85,9 +89,15 @@ void Cls_LKSReport::GenerateCommonBody() {
         {"WStrX11", plain(d.si_Straenge)},
         {"WDzahl11", plain(d.d_DrehZ1)}};
     const std::pair<const char*, QString> speed2[] = {
-        {"WQ2", fmt(d.s_Kaeltelstg2, 8)}, {"WDrV12", frimo::report::pressureDropText(d.s_Druckverl2, s)},     {"WtL12", fmt(d.s_Lufteintr2, 1)},
-        {"WLF12", d.s_Luftfeuchte2},      {"WSEin12", fmt(d.s_TSoleEin2, 1)}, {"WSAus12", fmt(d.s_TSoleAus2, 1)},
-        {"WKM12", d.s_Konz2},             {"WStrX12", d.s_Straenge},        {"WDZahl12", d.s_Drehzahl2}};
+        {"WQ2", fmt(d.s_Kaeltelstg2, 8)},
+        {"WDrV12", frimo::report::pressureDropText(d.s_Druckverl2, s)},
+        {"WtL12", fmt(d.s_Lufteintr2, 1)},
+        {"WLF12", d.s_Luftfeuchte2},
+        {"WSEin12", fmt(d.s_TSoleEin2, 1)},
+        {"WSAus12", fmt(d.s_TSoleAus2, 1)},
+        {"WKM12", d.s_Konz2},
+        {"WStrX12", d.s_Straenge},
+        {"WDZahl12", d.s_Drehzahl2}};
     for (const auto* table : {labels, symbols, speed1, speed2})
         for (int i = 0; i < 9; ++i)
             F(table[i].first, table[i].second);
@@ -142,11 +152,22 @@ void Cls_LKSReport::GenerateCommonBody() {
     locked({false, false});
 
     // 7. Unit labels of the first two blocks, then the sound distance.
-    const std::pair<const char*, QString> units1[] = {
-        {"M1_LStr", unit("#6#")}, {"M1_m", unit("#3#")},   {"M1_DrZ", QString()},     {"M1_Lstg", QStringLiteral("kW")},
-        {"M1_Fl", unit("#4#")},   {"M1_oC", unit("#1#")},  {"M2_Lstg", QStringLiteral("kW")}, {"M1_Abstd", unit("#10#")},
-        {"M1_Vol", unit("#13#")},  {"M3_Lstg", QStringLiteral("kW")}, {"M1_L", unit("#11#")}, {"M1_m/s", unit("#9#")},
-        {"Frei1", QString()},     {"Frei2", QString()},    {"Frei3", QString()},      {"Leer4", blanks(39)}};
+    const std::pair<const char*, QString> units1[] = {{"M1_LStr", unit("#6#")},
+                                                      {"M1_m", unit("#3#")},
+                                                      {"M1_DrZ", QString()},
+                                                      {"M1_Lstg", QStringLiteral("kW")},
+                                                      {"M1_Fl", unit("#4#")},
+                                                      {"M1_oC", unit("#1#")},
+                                                      {"M2_Lstg", QStringLiteral("kW")},
+                                                      {"M1_Abstd", unit("#10#")},
+                                                      {"M1_Vol", unit("#13#")},
+                                                      {"M3_Lstg", QStringLiteral("kW")},
+                                                      {"M1_L", unit("#11#")},
+                                                      {"M1_m/s", unit("#9#")},
+                                                      {"Frei1", QString()},
+                                                      {"Frei2", QString()},
+                                                      {"Frei3", QString()},
+                                                      {"Leer4", blanks(39)}};
     for (const auto& [field, text] : units1)
         F(field, text);
     locked({false});
@@ -155,8 +176,8 @@ void Cls_LKSReport::GenerateCommonBody() {
     locked({true});
 
     // 8. Fan data.
-    for (const auto& [field, text] :
-         frimo::report::fanSheetTexts(d, h, {d.s_SchutzA, QString::number(d.i_Schallstg1), plain(d.d_Schalldr1)}))
+    for (const auto& [field, text] : frimo::report::fanSheetTexts(
+             d, h, {d.s_SchutzA, QString::number(d.i_Schallstg1), plain(d.d_Schalldr1)}))
         F(field, text);
     locked({false, true});
 
@@ -222,7 +243,8 @@ void Cls_LKSReport::GenerateCommonBody() {
     placeDrawings(d, {DrawingRule::Tell::Nothing, DrawingRule::After::SideOpen});
 
     // 14. Further dimensions, packing dimensions, last spacer.
-    F("GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);
+    F("GeraeteMasse",
+      d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);
     d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT);
     F("PackMasse", d.s_PackMasse);
     F("Leer8", QString());

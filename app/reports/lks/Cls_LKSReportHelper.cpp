@@ -25,7 +25,8 @@ void Cls_LKSReportHelper::GeraeteAbMass(Cls_LKSReportdata& d) const {
     frimo::report::dimensionTexts(d, *this);
 }
 
-void Cls_LKSReportHelper::HoleWaehrungsDaten(Cls_LKSReportdata& d, Cls_Envirement& envt, std::optional<double> discount) const {
+void Cls_LKSReportHelper::HoleWaehrungsDaten(Cls_LKSReportdata& d, Cls_Envirement& envt,
+                                             std::optional<double> discount) const {
     frimo::report::currencyTexts(d, *this, envt, discount);
 }
 
@@ -65,7 +66,8 @@ QString Cls_LKSReportHelper::GetMaterial(const QString& code) const {
 void Cls_LKSReportHelper::FormatData(Cls_LKSReportdata& d) const {
     const frimo::Separators s = seps();
     const QString slash = QStringLiteral(" / ");
-    d.s_Konz1 = d.d_Konz1 != 0 ? frimo::formatNumber(d.d_Konz1, QStringLiteral("0"), s) + QStringLiteral(" %") : QString();
+    d.s_Konz1 = d.d_Konz1 != 0 ? frimo::formatNumber(d.d_Konz1, QStringLiteral("0"), s) + QStringLiteral(" %")
+                               : QString();
     d.s_VarBlasw = d.s_Pakete == QLatin1String("2") ? QStringLiteral("2x ") + d.s_Blasweite1 : d.s_Blasweite1;
     if (d.d_DrehZ2 != 0) {
         d.s_Drehzahl2 = frimo::report::plain(d.d_DrehZ2, s);
@@ -81,12 +83,13 @@ void Cls_LKSReportHelper::FormatData(Cls_LKSReportdata& d) const {
         d.s_Schalldruck2 = slash + d.s_Schalldr2;
         d.s_Schallstg2 = slash + formatted(d.i_Schallstg2, QStringLiteral("0"), s);
     } else {
-        for (QString* field : {&d.s_Drehzahl2, &d.s_Kaeltelstg2, &d.s_Straenge, &d.s_Druckverl2, &d.s_Lufteintr2,
-                               &d.s_Luftfeuchte2, &d.s_TSoleEin2, &d.s_TSoleAus2, &d.s_Konz2, &d.s_Luftstr2, &d.s_Blasw2,
-                               &d.s_Schalldruck2, &d.s_Schallstg2})
+        for (QString* field : {&d.s_Drehzahl2, &d.s_Kaeltelstg2, &d.s_Straenge, &d.s_Druckverl2,
+                               &d.s_Lufteintr2, &d.s_Luftfeuchte2, &d.s_TSoleEin2, &d.s_TSoleAus2, &d.s_Konz2,
+                               &d.s_Luftstr2, &d.s_Blasw2, &d.s_Schalldruck2, &d.s_Schallstg2})
             field->clear();
     }
-    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(*this, AppControler->getViewAdapt(D::I_LKS)), s);
+    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(*this, AppControler->getViewAdapt(D::I_LKS)),
+                                    s);
     if (d.s_Lack == QLatin1String(" - ")) d.s_Lack.clear();
     d.s_Ausfuehrung =
         d.s_Lack.isEmpty() ? QString() : frimo::report::finishText(*this, GetMaterial(d.s_MatGeh), d.s_Lack);

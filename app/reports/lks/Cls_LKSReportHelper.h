@@ -20,7 +20,8 @@ public:
     /// The unit dimensions as converted texts with the length label, " - " for a missing one.
     void GeraeteAbMass(Cls_LKSReportdata& data) const;
     /// Currency, discount and tax texts of the offer.
-    void HoleWaehrungsDaten(Cls_LKSReportdata& data, Cls_Envirement& envt, std::optional<double> discount) const;
+    void HoleWaehrungsDaten(Cls_LKSReportdata& data, Cls_Envirement& envt,
+                            std::optional<double> discount) const;
     /// The user's duty and the capacity label of the brine window's calculation mode.
     void UserDataHolen(Cls_LKSReportdata& data, Cls_UserDataFilter& Udata) const;
     /// The cooler family text by the designation's first letter; others keep the record's text.

@@ -33,12 +33,13 @@ public:
     QString s_SLK_Var;
     // Texts of the speed-2 column and the capacity label.
     QString s_Drehzahl2, s_KLstgBezeichnung, s_KLstgEinheit, s_Straenge, s_Konz1, s_Konz2, s_Kaeltelstg2,
-        s_Lufteintr2, s_Luftfeuchte2, s_Luftstr2, s_TSoleEin2, s_TSoleAus2, s_Blasw2, s_Schallstg2, s_Schalldruck2,
-        s_VarBlasw, s_Ausfuehrung, s_SchutzA, s_SpannungELABT, s_SpanngELABT, s_GeraeteMasse, s_GGeraeteMasse,
-        s_PackMasse;
+        s_Lufteintr2, s_Luftfeuchte2, s_Luftstr2, s_TSoleEin2, s_TSoleAus2, s_Blasw2, s_Schallstg2,
+        s_Schalldruck2, s_VarBlasw, s_Ausfuehrung, s_SchutzA, s_SpannungELABT, s_SpanngELABT, s_GeraeteMasse,
+        s_GGeraeteMasse, s_PackMasse;
     int16_t i_AnzGM = 0;
     // Product data: keys, weights, fans, coil, defrost, connections, materials.
-    QString s_GeraeteGrundLeistung, s_GeraeteArtNr, s_Nettogewicht, s_Bruttogewicht, s_GeraeteGrundABM, s_ArtNrVent;
+    QString s_GeraeteGrundLeistung, s_GeraeteArtNr, s_Nettogewicht, s_Bruttogewicht, s_GeraeteGrundABM,
+        s_ArtNrVent;
     int16_t i_AnzVent = 0;
     QString s_Flaeche, s_Volumen, s_LamellenAbstand, s_Pakete, s_PKoerper, s_PWanne, s_PGesamt;
     QString s_AnschlussEin, s_AnschlussAUS, s_Anschl_Mass_Einh;

@@ -39,7 +39,8 @@ QString Cls_DAO_PLKReport::sizeText(const QString& catalogueText) const {
 
 QString Cls_DAO_PLKReport::required(const RecordSet& rst, const char* column) const {
     const QVariant value = rst.value(QLatin1String(column));
-    if (absent(value)) throw ReportDataError(QStringLiteral("%1: %2").arg(m_data->s_GeraeteBez, QLatin1String(column)));
+    if (absent(value))
+        throw ReportDataError(QStringLiteral("%1: %2").arg(m_data->s_GeraeteBez, QLatin1String(column)));
     return text(value);
 }
 
@@ -54,8 +55,8 @@ QString Cls_DAO_PLKReport::numberText(const QVariant& value) const {
 }
 
 Cls_PLKReportdata& Cls_DAO_PLKReport::GetReportdata(Cls_PLKReportdata& idata, const QString& s_GeraeteBez,
-                                                    int16_t i_Rostsch, int16_t i_VarVent, const RecordSet& selection,
-                                                    int16_t i_spracheflag) {
+                                                    int16_t i_Rostsch, int16_t i_VarVent,
+                                                    const RecordSet& selection, int16_t i_spracheflag) {
     (void)i_spracheflag;
     m_data = &idata;
     Cls_PLKReportdata& d = idata;
@@ -73,9 +74,10 @@ Cls_PLKReportdata& Cls_DAO_PLKReport::GetReportdata(Cls_PLKReportdata& idata, co
     getDGrid(selection);
 
     // 2. The unit and its keys.
-    RecordSet unit = fetchProduct(QStringLiteral("SELECT ARTNR_GRUND_LEISTUNG, ARTNR_GRUND_ABM, ARTNR, GEW_BRUTTO, "
-                                                 "GEW_NETTO FROM VELGO_LK_GERAET WHERE BEZ = ? COLLATE NOCASE"),
-                                  {s_GeraeteBez});
+    RecordSet unit =
+        fetchProduct(QStringLiteral("SELECT ARTNR_GRUND_LEISTUNG, ARTNR_GRUND_ABM, ARTNR, GEW_BRUTTO, "
+                                    "GEW_NETTO FROM VELGO_LK_GERAET WHERE BEZ = ? COLLATE NOCASE"),
+                     {s_GeraeteBez});
     eachRow(unit, [&](RecordSet& r) {
         d.s_GeraeteGrundLeistung = required(r, "ARTNR_GRUND_LEISTUNG");
         d.s_GeraeteArtNr = required(r, "ARTNR");
@@ -102,7 +104,8 @@ Cls_PLKReportdata& Cls_DAO_PLKReport::GetReportdata(Cls_PLKReportdata& idata, co
                                 {d.s_GeraeteGrundLeistung});
     eachRow(wt, [&](RecordSet& r) {
         d.s_Flaeche = required(r, "A");
-        d.s_Volumen = formatted(c.LoadUnitVal(r.value(QStringLiteral("VOL")), 11), c.LoadUnitFormat(11), seps);
+        d.s_Volumen =
+            formatted(c.LoadUnitVal(r.value(QStringLiteral("VOL")), 11), c.LoadUnitFormat(11), seps);
         required(r, "VOL");
         d.s_LamellenAbstand = converted(r.value(QStringLiteral("LA_TAT")), 10, "0.0");
         required(r, "LA_TAT");
@@ -110,9 +113,10 @@ Cls_PLKReportdata& Cls_DAO_PLKReport::GetReportdata(Cls_PLKReportdata& idata, co
     });
 
     // 5. Electric defrost.
-    RecordSet elabt = fetchProduct(QStringLiteral("SELECT P_KOERPER, P_WANNE, P_GESAMT, SPANNUNG FROM VELGO_LK_ELABT "
-                                                  "WHERE ARTNR = ? COLLATE NOCASE"),
-                                   {d.s_GeraeteArtNr});
+    RecordSet elabt =
+        fetchProduct(QStringLiteral("SELECT P_KOERPER, P_WANNE, P_GESAMT, SPANNUNG FROM VELGO_LK_ELABT "
+                                    "WHERE ARTNR = ? COLLATE NOCASE"),
+                     {d.s_GeraeteArtNr});
     eachRow(elabt, [&](RecordSet& r) {
         d.s_PKoerper = text(r.value(QStringLiteral("P_KOERPER")));
         d.s_PWanne = text(r.value(QStringLiteral("P_WANNE")));
@@ -133,24 +137,27 @@ Cls_PLKReportdata& Cls_DAO_PLKReport::GetReportdata(Cls_PLKReportdata& idata, co
         if (pump.recordCount() > 0) d.s_MatRohr = required(pump, "MAT_ROHR");
         if (!Anschluss2Kreise(selection)) {
             if (pump.recordCount() > 0 && absent(pump.value(QStringLiteral("ANSCHLUSS_EIN"))))
-                Anschl_mat(fetchProduct(QStringLiteral("SELECT ANS_EIN, ANS_AUS, ANS_EINHEIT FROM VELGO_LK_ANS_PUMPE "
-                                                       "WHERE X = ?"),
-                                        {circuits}),
+                Anschl_mat(fetchProduct(
+                               QStringLiteral("SELECT ANS_EIN, ANS_AUS, ANS_EINHEIT FROM VELGO_LK_ANS_PUMPE "
+                                              "WHERE X = ?"),
+                               {circuits}),
                            false);
             else
                 Anschluss(pump);
         }
     } else {
-        material = fetchProduct(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack FROM VELGO_LK_Var_Korrosion "
-                                               "WHERE ARTNR_GRUNDGERAET = ? COLLATE NOCASE AND BEZ = ?"),
-                                {d.s_GeraeteArtNr, QString::number(i_Rostsch)});
+        material =
+            fetchProduct(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack FROM VELGO_LK_Var_Korrosion "
+                                        "WHERE ARTNR_GRUNDGERAET = ? COLLATE NOCASE AND BEZ = ?"),
+                         {d.s_GeraeteArtNr, QString::number(i_Rostsch)});
         if (material.recordCount() > 0) d.s_MatRohr = required(material, "MAT_ROHR");
         if (!Anschluss2Kreise(selection)) {
             RecordSet pump = fetchProduct(pumpSql, {d.s_PLK_Var});
             if (pump.recordCount() > 0 && absent(pump.value(QStringLiteral("ANSCHLUSS_EINHEIT"))))
-                pump = fetchProduct(QStringLiteral("SELECT ANS_EIN AS ANSCHLUSS_EIN, ANS_AUS AS ANSCHLUSS_AUS, "
-                                                   "ANS_EINHEIT AS ANSCHLUSS_EINHEIT FROM VELGO_LK_ANS_PUMPE WHERE X = ?"),
-                                    {circuits});
+                pump = fetchProduct(
+                    QStringLiteral("SELECT ANS_EIN AS ANSCHLUSS_EIN, ANS_AUS AS ANSCHLUSS_AUS, "
+                                   "ANS_EINHEIT AS ANSCHLUSS_EINHEIT FROM VELGO_LK_ANS_PUMPE WHERE X = ?"),
+                    {circuits});
             Anschluss(pump);
         }
     }
@@ -166,15 +173,16 @@ Cls_PLKReportdata& Cls_DAO_PLKReport::GetReportdata(Cls_PLKReportdata& idata, co
         "V.LWA_DREH2, V.FL_DURCHM, V.BETR_P_DREH1, V.BETR_P_DREH2, V.BETR_I_DREH1, V.BETR_I_DREH2, "
         "V.TYPS_N_DREH1, V.TYPS_N_DREH2, V.TYPS_I_DREH1, V.TYPS_I_DREH2, V.TYPS_P_DREH1, V.TYPS_P_DREH2, "
         "V.TEMP_MIN, V.TEMP_MAX, V.ANZ_DREH");
-    RecordSet fan = i_VarVent == 1
-                        ? fetchProduct(QStringLiteral("SELECT ") + fanColumns +
-                                           QStringLiteral(" FROM VELGO_LK_VENT V WHERE V.ARTNR = ? COLLATE NOCASE"),
-                                       {d.s_ArtNrVent})
-                        : fetchProduct(QStringLiteral("SELECT ") + fanColumns +
-                                           QStringLiteral(" FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V ON "
-                                                          "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND "
-                                                          "V1.ARTNR_GRUNDGERAET = ? COLLATE NOCASE"),
-                                       {QString::number(i_VarVent), d.s_GeraeteArtNr});
+    RecordSet fan =
+        i_VarVent == 1
+            ? fetchProduct(QStringLiteral("SELECT ") + fanColumns +
+                               QStringLiteral(" FROM VELGO_LK_VENT V WHERE V.ARTNR = ? COLLATE NOCASE"),
+                           {d.s_ArtNrVent})
+            : fetchProduct(QStringLiteral("SELECT ") + fanColumns +
+                               QStringLiteral(" FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V ON "
+                                              "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND "
+                                              "V1.ARTNR_GRUNDGERAET = ? COLLATE NOCASE"),
+                           {QString::number(i_VarVent), d.s_GeraeteArtNr});
     eachRow(fan, [&](RecordSet& r) {
         const QVariant speeds = r.value(QStringLiteral("ANZ_DREH"));
         if (!absent(speeds)) {
@@ -183,24 +191,27 @@ Cls_PLKReportdata& Cls_DAO_PLKReport::GetReportdata(Cls_PLKReportdata& idata, co
         }
         Vent2Drehzahlen(r);
         const QVariant diameter = r.value(QStringLiteral("FL_DURCHM"));
-        d.i_FLDurchm = absent(diameter) ? QVariant()
-                                        : QVariant(formatted(c.LoadUnitVal(diameter, 2), c.LoadUnitFormat(2), seps));
+        d.i_FLDurchm = absent(diameter)
+                           ? QVariant()
+                           : QVariant(formatted(c.LoadUnitVal(diameter, 2), c.LoadUnitFormat(2), seps));
         d.s_SchutzA = required(r, "SCHUTZART");
         d.s_Spannung = required(r, "SPANNUNG");
     });
 
     // 8. Dimensions in mm.
-    RecordSet abm = fetchProduct(QStringLiteral("SELECT MASS_B, MASS_H, MASS_HV, MASS_T, MASS_L, MASS_F, MASS_W, MASS_A, "
-                                                "MASS_E1, MASS_E2, MASS_E3, MASS_E4, MASS_E5, MASS_GA, MASS_GE1, MASS_GE2, "
-                                                "MASS_GE3, MASS_GE4, MASS_GE5, PackMass_H, PackMass_T, PackMass_B "
-                                                "FROM VELGO_LK_ABM WHERE ARTNR = ? COLLATE NOCASE"),
-                                 {d.s_GeraeteGrundABM});
+    RecordSet abm = fetchProduct(
+        QStringLiteral("SELECT MASS_B, MASS_H, MASS_HV, MASS_T, MASS_L, MASS_F, MASS_W, MASS_A, "
+                       "MASS_E1, MASS_E2, MASS_E3, MASS_E4, MASS_E5, MASS_GA, MASS_GE1, MASS_GE2, "
+                       "MASS_GE3, MASS_GE4, MASS_GE5, PackMass_H, PackMass_T, PackMass_B "
+                       "FROM VELGO_LK_ABM WHERE ARTNR = ? COLLATE NOCASE"),
+        {d.s_GeraeteGrundABM});
     eachRow(abm, [&](RecordSet& r) { frimo::report::dimensionsMm(d, r); });
 
     // 9. Drawings.
-    RecordSet bilder = fetchProduct(QStringLiteral("SELECT ZEICH_SEITENANS, ZEICH_VORDERANS FROM VELGO_LK_BILDER "
-                                                   "WHERE ARTNR = ? COLLATE NOCASE"),
-                                    {d.s_GeraeteGrundABM});
+    RecordSet bilder =
+        fetchProduct(QStringLiteral("SELECT ZEICH_SEITENANS, ZEICH_VORDERANS FROM VELGO_LK_BILDER "
+                                    "WHERE ARTNR = ? COLLATE NOCASE"),
+                     {d.s_GeraeteGrundABM});
     eachRow(bilder, [&](RecordSet& r) {
         d.s_Zeich_Seitenans = required(r, "ZEICH_SEITENANS");
         d.s_Zeich_Vorderans = required(r, "ZEICH_VORDERANS");
@@ -235,11 +246,13 @@ bool Cls_DAO_PLKReport::Anschluss2Kreise(const RecordSet& selection) {
     const QVariant rr = selection.value(QStringLiteral("RR"));
     const double x = selection.value(QStringLiteral("x")).toDouble();
     long n = 0;
-    if (!absent(rr) && rr.toString() != QLatin1String("") && rr.toDouble() != 0) n = roundEven(x / rr.toDouble() + 0.1);
+    if (!absent(rr) && rr.toString() != QLatin1String("") && rr.toDouble() != 0)
+        n = roundEven(x / rr.toDouble() + 0.1);
     if (n <= 2) return false;
     const long half = roundEven(x / 2 + 0.1);
-    Anschl_mat(fetchProduct(QStringLiteral("SELECT ANS_EIN, ANS_AUS, ANS_EINHEIT FROM VELGO_LK_ANS_PUMPE WHERE X = ?"),
-                            {QString::number(half)}),
+    Anschl_mat(fetchProduct(
+                   QStringLiteral("SELECT ANS_EIN, ANS_AUS, ANS_EINHEIT FROM VELGO_LK_ANS_PUMPE WHERE X = ?"),
+                   {QString::number(half)}),
                true);
     return true;
 }
@@ -266,7 +279,8 @@ void Cls_DAO_PLKReport::getDGrid(const RecordSet& selection) {
     d.si_Kaeltelstg1 = value("Qo").toFloat();
     d.d_VKM = frimo::report::liquidFlow(*AppControler, value("VC"));
     d.s_PLK_Var = value("SK_Var").toString();
-    d.s_Kaelteleistung1 = formatted(frimo::report::plain(d.si_Kaeltelstg1, seps), QStringLiteral("0.00"), seps);
+    d.s_Kaelteleistung1 =
+        formatted(frimo::report::plain(d.si_Kaeltelstg1, seps), QStringLiteral("0.00"), seps);
     // Rounded once, to the length unit's format the sheet prints it in.
     d.s_Blasweite1 = formatted(frimo::report::plain(d.i_Blasw1, seps), AppControler->LoadUnitFormat(3), seps);
 }

@@ -70,20 +70,23 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     // The chosen corrosion protection and fan; 1 is the standard one.
     const int16_t corrosion = choice.protection;
     const int16_t fan = choice.fan;
-    const QVariant changed = m_shown.hasField(QStringLiteral("XChanged")) ? m_shown.value(QStringLiteral("XChanged")) : QVariant();
+    const QVariant changed =
+        m_shown.hasField(QStringLiteral("XChanged")) ? m_shown.value(QStringLiteral("XChanged")) : QVariant();
     b_XChanged = changed.isValid() && !changed.isNull() && changed.toBool();
 
     // The product data are read before anything is shown; report windows already open stay.
     m_dao.AppControler = AppControler;
-    if (!readProductData(d.s_GeraeteBez, [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, 0); }))
+    if (!readProductData(d.s_GeraeteBez,
+                         [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, 0); }))
         return false;
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
-    composeDocument(rows, sheet,
-                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
-                     [&] { GenerateCommonBody(); },
-                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    composeDocument(
+        rows, sheet,
+        {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+         [&] { GenerateCommonBody(); },
+         [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
     publishDocument(D::I_LKP, m_data);
     // A picture that could not be placed leaves its place empty; the user learns which.
     tellMissingPictures(m_missingPictures);
@@ -115,8 +118,11 @@ void Cls_PLKReport::GenerateAngebotHeader(int16_t countvar) {
 }
 
 void Cls_PLKReport::GenerateGeraeteFooter(const Supplements& rows) {
-    sheetFoot(rows, {m_data->s_Hinweise, m_envt->WertBemerkung, m_data->s_VarZubehoer,
-                     {QStringLiteral("Leer10"), QString()}, {QStringLiteral("Leer9"), QStringLiteral(" ")}});
+    sheetFoot(rows, {m_data->s_Hinweise,
+                     m_envt->WertBemerkung,
+                     m_data->s_VarZubehoer,
+                     {QStringLiteral("Leer10"), QString()},
+                     {QStringLiteral("Leer9"), QStringLiteral(" ")}});
 }
 
 void Cls_PLKReport::GenerateAngebotFooter(Supplements& rows) {

@@ -158,8 +158,8 @@ void Cls_PLKReport::GenerateCommonBody() {
     // Fan and motor data.
     SelectionWindow* window = c.getView(D::I_LKP);
     h.Schallber(d, c.UserData(), window != nullptr ? window->i_AuswahlId : D::I_SAuswahl);
-    for (const auto& [field, text] :
-         frimo::report::fanSheetTexts(d, h, {d.s_SchutzA, QString::number(d.i_Schallstg1), plain(d.d_Schalldr1)}))
+    for (const auto& [field, text] : frimo::report::fanSheetTexts(
+             d, h, {d.s_SchutzA, QString::number(d.i_Schallstg1), plain(d.d_Schalldr1)}))
         h.SetField(QLatin1String(field), text);
     doc.setFieldChangeable(false);
     doc.setFieldChangeable(true);
@@ -220,7 +220,8 @@ void Cls_PLKReport::GenerateCommonBody() {
 
     // Further and packing dimensions, the pressure-equipment sentence of the chosen row.
     d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT);
-    fill({{"GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse},
+    fill({{"GeraeteMasse",
+           d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse},
           {"PackMasse", d.s_PackMasse},
           {"Leer8", QString()},
           {"Einstufung", frimo::report::pedSentence(h, m_shown)}});

@@ -26,7 +26,8 @@ void Cls_PLKReportHelper::GeraeteAbMass(Cls_PLKReportdata& d) const {
     frimo::report::dimensionTexts(d, *this);
 }
 
-void Cls_PLKReportHelper::HoleWaehrungsDaten(Cls_PLKReportdata& d, Cls_Envirement& envt, std::optional<double> discount) const {
+void Cls_PLKReportHelper::HoleWaehrungsDaten(Cls_PLKReportdata& d, Cls_Envirement& envt,
+                                             std::optional<double> discount) const {
     frimo::report::currencyTexts(d, *this, envt, discount);
 }
 
@@ -85,9 +86,10 @@ void Cls_PLKReportHelper::FormatData(Cls_PLKReportdata& d) const {
         d.s_Verdampf2 = formatted(d.s_Verdampf1, QStringLiteral("0.0"), s);
         d.s_Umwaelzfaktor2 = formatted(plain(d.Umwaelzfaktor1), QStringLiteral("0.0"), s);
     } else {
-        for (QString* field : {&d.s_Drehzahl2, &d.s_Kaeltelstg2, &d.s_Straenge, &d.s_Druckverl2, &d.s_Lufteintr2,
-                               &d.s_Luftfeuchte2, &d.s_Kaeltemittel2, &d.s_Luftstr2, &d.s_Blasw2, &d.s_Schalldruck2,
-                               &d.s_Schallstg2, &d.s_Verdampf2, &d.s_Umwaelzfaktor2})
+        for (QString* field :
+             {&d.s_Drehzahl2, &d.s_Kaeltelstg2, &d.s_Straenge, &d.s_Druckverl2, &d.s_Lufteintr2,
+              &d.s_Luftfeuchte2, &d.s_Kaeltemittel2, &d.s_Luftstr2, &d.s_Blasw2, &d.s_Schalldruck2,
+              &d.s_Schallstg2, &d.s_Verdampf2, &d.s_Umwaelzfaktor2})
             field->clear();
     }
 
@@ -102,7 +104,8 @@ void Cls_PLKReportHelper::FormatData(Cls_PLKReportdata& d) const {
     frimo::report::fanAndMotorTexts(
         d,
         frimo::report::modeTexts(
-            *this, [adapter](const QString& name) { return Cls_PLKReportdata::getBetriebsArt(name, adapter); }),
+            *this,
+            [adapter](const QString& name) { return Cls_PLKReportdata::getBetriebsArt(name, adapter); }),
         s);
 
     frimo::report::optionalDimensionTexts(d, *this);

@@ -23,7 +23,8 @@ public:
     static EditableFields editableFields();
 
     void GeraeteAbMass(Cls_PLKReportdata& data) const;
-    void HoleWaehrungsDaten(Cls_PLKReportdata& data, Cls_Envirement& envt, std::optional<double> discount) const;
+    void HoleWaehrungsDaten(Cls_PLKReportdata& data, Cls_Envirement& envt,
+                            std::optional<double> discount) const;
     /// The duty as the user entered it.
     void UserDataHolen(Cls_PLKReportdata& data, Cls_UserDataFilter& Udata) const;
     static void KuehlerBez(Cls_PLKReportdata& data, const Cls_Controler& controler);

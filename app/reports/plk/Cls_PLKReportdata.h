@@ -38,7 +38,8 @@ public:
     float si_Kaelteleistung2 = 0;
     QString s_KLstgBezeichnung, s_KLstgEinheit, s_DTFlag, s_Bez_ID;
     // Product data: keys, weights, coil, defrost, connections, materials.
-    QString s_GeraeteGrundLeistung, s_GeraeteArtNr, s_Nettogewicht, s_Bruttogewicht, s_GeraeteGrundABM, s_ArtNrVent;
+    QString s_GeraeteGrundLeistung, s_GeraeteArtNr, s_Nettogewicht, s_Bruttogewicht, s_GeraeteGrundABM,
+        s_ArtNrVent;
     int16_t i_AnzVent = 0;
     QString s_Flaeche, s_Volumen, s_LamellenAbstand, s_Pakete;
     QString s_PKoerper, s_PWanne, s_PGesamt, s_SpannungELABT;
@@ -64,7 +65,8 @@ public:
     double d_Schalldr1 = 0;
     // Texts of the document: throw, speed-2 column, finish, dimensions.
     QString s_VarBlasw, s_Kaeltelstg2, s_Straenge, s_Druckverl2, s_Lufteintr2, s_Luftfeuchte2, s_TSoleEin2,
-        s_Kaeltemittel2, s_Konz2, s_Luftstr2, s_Blasw2, s_Schalldruck2, s_Schallstg2, s_Verdampf2, s_Umwaelzfaktor2;
+        s_Kaeltemittel2, s_Konz2, s_Luftstr2, s_Blasw2, s_Schalldruck2, s_Schallstg2, s_Verdampf2,
+        s_Umwaelzfaktor2;
     QString s_Ausfuehrung;
     int16_t i_AnzGM = 0;
     QString s_GeraeteMasse, s_GGeraeteMasse, s_PackMasse;

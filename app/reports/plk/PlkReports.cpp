@@ -29,8 +29,8 @@ void pumpAnswerBlock(Cls_Controler& c, const UnitChoice& choice, QStringList& p,
     // Before the line's first document the record is a new, empty one.
     auto record = std::dynamic_pointer_cast<Cls_PLKReportdata>(c.reportData(D::I_LKP));
     if (!record) record = std::make_shared<Cls_PLKReportdata>();
-    a << answer::circuitLines(c, record->s_PLK_Var, record->si_Straenge, record->s_Straenge, record->s_AnschlussEin,
-                              record->s_AnschlussAUS, record->s_Anschl_Mass_Einh);
+    a << answer::circuitLines(c, record->s_PLK_Var, record->si_Straenge, record->s_Straenge,
+                              record->s_AnschlussEin, record->s_AnschlussAUS, record->s_Anschl_Mass_Einh);
     a << answer::accessoryLines(c, choice);
 }
 

@@ -41,7 +41,8 @@ QString Cls_DAO_SrkReport::text(const QVariant& value) const {
 
 QString Cls_DAO_SrkReport::required(const RecordSet& rst, const char* column) const {
     const QVariant value = rst.value(QLatin1String(column));
-    if (absent(value)) throw ReportDataError(QStringLiteral("%1: %2").arg(m_data->s_GeraeteBez, QLatin1String(column)));
+    if (absent(value))
+        throw ReportDataError(QStringLiteral("%1: %2").arg(m_data->s_GeraeteBez, QLatin1String(column)));
     return text(value);
 }
 
@@ -63,10 +64,11 @@ Cls_SrkReportdata& Cls_DAO_SrkReport::GetReportdata(Cls_SrkReportdata& idata, co
     getDGrid(selection);
 
     // The unit: a designation the catalogue does not hold gives no document.
-    RecordSet unit = fetchProduct(QStringLiteral("SELECT BEZ, BEZ_ID, ARTNR, BETRIEBSART, ARTNR_GRUND_ABM, LEISTUNG, "
-                                                 "VL, LWA, GEW_BRUTTO, GEW_NETTO, EUROVENT FROM VELGO_LV_GERAET "
-                                                 "WHERE BEZ = ? COLLATE NOCASE"),
-                                  {s_GeraeteBez});
+    RecordSet unit =
+        fetchProduct(QStringLiteral("SELECT BEZ, BEZ_ID, ARTNR, BETRIEBSART, ARTNR_GRUND_ABM, LEISTUNG, "
+                                    "VL, LWA, GEW_BRUTTO, GEW_NETTO, EUROVENT FROM VELGO_LV_GERAET "
+                                    "WHERE BEZ = ? COLLATE NOCASE"),
+                     {s_GeraeteBez});
     if (unit.recordCount() == 0) throw ReportDataError(s_GeraeteBez + QStringLiteral(": VELGO_LV_GERAET"));
     eachRow(unit, [&](RecordSet& r) {
         d.s_Bez = text(r.value(QStringLiteral("BEZ")));
@@ -84,9 +86,10 @@ Cls_SrkReportdata& Cls_DAO_SrkReport::GetReportdata(Cls_SrkReportdata& idata, co
     });
 
     // Fans and connections.
-    RecordSet daten = fetchProduct(QStringLiteral("SELECT ANZ_SPUR, ARTNR_VENT, ANZ_VENT, ANSCHLUSS_EIN, ANSCHLUSS_AUS, "
-                                                  "ANSCHLUSS_EINHEIT FROM VELGO_LV_DATEN WHERE ARTNR = ? COLLATE NOCASE"),
-                                   {d.s_GeraeteArtNr});
+    RecordSet daten =
+        fetchProduct(QStringLiteral("SELECT ANZ_SPUR, ARTNR_VENT, ANZ_VENT, ANSCHLUSS_EIN, ANSCHLUSS_AUS, "
+                                    "ANSCHLUSS_EINHEIT FROM VELGO_LV_DATEN WHERE ARTNR = ? COLLATE NOCASE"),
+                     {d.s_GeraeteArtNr});
     eachRow(daten, [&](RecordSet& r) {
         d.d_Anz_Spur = number(r.value(QStringLiteral("ANZ_SPUR")));
         d.s_ArtNrVent = required(r, "ARTNR_VENT");
@@ -96,13 +99,16 @@ Cls_SrkReportdata& Cls_DAO_SrkReport::GetReportdata(Cls_SrkReportdata& idata, co
         d.d_AnschlussEin = number(in);
         d.d_AnschlussAUS = number(r.value(QStringLiteral("ANSCHLUSS_AUS")));
         const QVariant unitText = r.value(QStringLiteral("ANSCHLUSS_EINHEIT"));
-        d.s_Anschl_Mass_Einh = absent(in) ? QStringLiteral(" - ") : absent(unitText) ? QStringLiteral("mm") : text(unitText);
+        d.s_Anschl_Mass_Einh = absent(in)         ? QStringLiteral(" - ")
+                               : absent(unitText) ? QStringLiteral("mm")
+                                                  : text(unitText);
     });
 
     // Coil.
-    RecordSet wt = fetchProduct(QStringLiteral("SELECT ROHRSYSTEM, LA, PAKETE, RR, RL, LI, VOL, A, X FROM VELGO_LV_WT "
-                                               "WHERE ARTNR = ? COLLATE NOCASE"),
-                                {d.s_GeraeteArtNr});
+    RecordSet wt =
+        fetchProduct(QStringLiteral("SELECT ROHRSYSTEM, LA, PAKETE, RR, RL, LI, VOL, A, X FROM VELGO_LV_WT "
+                                    "WHERE ARTNR = ? COLLATE NOCASE"),
+                     {d.s_GeraeteArtNr});
     eachRow(wt, [&](RecordSet& r) {
         d.s_RohrSystem = text(r.value(QStringLiteral("ROHRSYSTEM")));
         d.d_Pakete = text(r.value(QStringLiteral("PAKETE")));
@@ -115,7 +121,8 @@ Cls_SrkReportdata& Cls_DAO_SrkReport::GetReportdata(Cls_SrkReportdata& idata, co
     });
 
     // Materials: the unit's own (corrosion protection 1 and 3) or those of the chosen protection.
-    RecordSet material = frimo::report::lvMaterials(d.s_GeraeteArtNr, i_Korrosion == 1 || i_Korrosion == 3, i_Korrosion);
+    RecordSet material =
+        frimo::report::lvMaterials(d.s_GeraeteArtNr, i_Korrosion == 1 || i_Korrosion == 3, i_Korrosion);
     if (material.recordCount() > 0) {
         material.moveFirst();
         d.s_MatRohr = text(material.value(QStringLiteral("MAT_ROHR")));
@@ -212,7 +219,8 @@ void Cls_DAO_SrkReport::getDGrid2(const RecordSet& selection) {
     for (int row : rows.visibleRows()) {
         const QVariant t = rows.rowValue(row, typ), n = rows.rowValue(row, x), m = rows.rowValue(row, mode);
         if (absent(t) || absent(n) || absent(m)) continue;
-        if (t.toString() != d.s_VentTyp || float(n.toDouble()) != d.si_Straenge || m.toString() == d.s_BetrA1) continue;
+        if (t.toString() != d.s_VentTyp || float(n.toDouble()) != d.si_Straenge || m.toString() == d.s_BetrA1)
+            continue;
         auto v = [&](const char* column) { return rowValue(rows, row, column); };
         d.s_VentTyp2 = text(v("Typ"));
         d.d_DrehZ2 = number(v("Drehzahl"));
@@ -239,4 +247,3 @@ void Cls_DAO_SrkReport::getDGrid2(const RecordSet& selection) {
         d.i_AnschlussAnz2 = whole(v("AnsAnz"));
     }
 }
-

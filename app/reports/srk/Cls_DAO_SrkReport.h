@@ -24,8 +24,9 @@ public:
     /// 3: the unit's own materials) and fan variant `i_VarVent` (1: the unit's standard fan).
     /// Throws SqlError when a query fails and ReportDataError when the unit is unknown or a
     /// value the document needs is missing.
-    Cls_SrkReportdata& GetReportdata(Cls_SrkReportdata& idata, const QString& s_GeraeteBez, int16_t i_Korrosion,
-                                     int16_t i_VarVent, const RecordSet& selection, int16_t i_spracheflag);
+    Cls_SrkReportdata& GetReportdata(Cls_SrkReportdata& idata, const QString& s_GeraeteBez,
+                                     int16_t i_Korrosion, int16_t i_VarVent, const RecordSet& selection,
+                                     int16_t i_spracheflag);
     /// Point 1: the values of the selection's current row.
     void getDGrid(const RecordSet& selection);
     /// Point 2: the last row of the same type and circuit count in another operating mode.

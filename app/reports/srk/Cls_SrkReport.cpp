@@ -40,7 +40,8 @@ QString Cls_SrkReport::getAnschlussSeite(const RecordSet& row) const {
         const QVariant value = row.value(QLatin1String(column));
         return frimo::report::absent(value) ? 0.0 : value.toDouble();
     };
-    return frimo::report::connectionSide(helper(), number("RR"), number("RL"), number("X")).value_or(QString());
+    return frimo::report::connectionSide(helper(), number("RR"), number("RL"), number("X"))
+        .value_or(QString());
 }
 
 bool Cls_SrkReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) {
@@ -78,15 +79,17 @@ bool Cls_SrkReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
 
     // The product data are read before anything is shown; report windows already open stay.
     m_dao.AppControler = AppControler;
-    if (!readProductData(d.s_GeraeteBez, [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, 0); }))
+    if (!readProductData(d.s_GeraeteBez,
+                         [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, 0); }))
         return false;
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
-    composeDocument(rows, sheet,
-                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
-                     [&] { GenerateCommonBody(); },
-                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    composeDocument(
+        rows, sheet,
+        {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+         [&] { GenerateCommonBody(); },
+         [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
     publishDocument(D::I_RKL, m_data);
     // A picture that could not be placed leaves its place empty; the user learns which.
     tellMissingPictures(m_missingPictures);
@@ -120,15 +123,23 @@ void Cls_SrkReport::GenerateAngebotHeader(int16_t countvar) {
 
 void Cls_SrkReport::GenerateGeraeteFooter(const Supplements& rows) {
     srkHelper().FormatData(*m_data);
-    sheetFoot(rows, {m_data->s_Hinweise, m_envt->WertBemerkung, m_data->s_VarZubehoer,
-                     {QStringLiteral("Leer9"), QString()}, {QStringLiteral("Leer10"), QString()}, 9, 18633});
+    sheetFoot(rows, {m_data->s_Hinweise,
+                     m_envt->WertBemerkung,
+                     m_data->s_VarZubehoer,
+                     {QStringLiteral("Leer9"), QString()},
+                     {QStringLiteral("Leer10"), QString()},
+                     9,
+                     18633});
 }
 
 void Cls_SrkReport::GenerateAngebotFooter(Supplements& rows) {
     srkHelper().FormatData(*m_data);
     OfferValues values = offerValuesOf(*m_data);
     values.s_GeraeteArtNr = m_data->s_GeraeteArtNr;
-    values.fields = {{}, {QStringLiteral("Leer9"), QStringLiteral("Leer10")}, QStringLiteral("Verkaufsbedingungen"),
-                     QStringLiteral("Leer11"), 0};
+    values.fields = {{},
+                     {QStringLiteral("Leer9"), QStringLiteral("Leer10")},
+                     QStringLiteral("Verkaufsbedingungen"),
+                     QStringLiteral("Leer11"),
+                     0};
     offerFooter(rows, values);
 }

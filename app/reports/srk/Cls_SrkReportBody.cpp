@@ -39,7 +39,9 @@ void Cls_SrkReport::GenerateCommonBody() {
     auto T = [&h](int16_t id) { return h.text(id); };
     auto L = [&h](int16_t id) { return h.label(id); };
     auto unitLabel = [&h](int id) { return h.unitLabel(id); };
-    auto inUnit = [&c, &s](const QString& value, int16_t unit) { return formatted(value, c.LoadUnitFormat(unit), s); };
+    auto inUnit = [&c, &s](const QString& value, int16_t unit) {
+        return formatted(value, c.LoadUnitFormat(unit), s);
+    };
     auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
 
     h.FormatData(d);
@@ -227,7 +229,8 @@ void Cls_SrkReport::GenerateCommonBody() {
     if (std::all_of(std::begin(mounts), std::end(mounts), [](int16_t m) { return m != 0; }))
         mounting += QStringLiteral("\r\n");
     h.SetField(QStringLiteral("GeraeteMasse"), mounting);
-    h.SetField(QStringLiteral("PackMasse"), frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT));
+    h.SetField(QStringLiteral("PackMasse"),
+               frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT));
     h.SetField(QStringLiteral("Leer8"), blanks(60));
 
     // The pressure-equipment sentence of the chosen row; dry coolers are rated for 16 bar.

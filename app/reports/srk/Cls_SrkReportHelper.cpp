@@ -25,7 +25,9 @@ Cls_SrkReportHelper::Cls_SrkReportHelper() : Cls_LineReportHelper(editableFields
 void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
     const frimo::Separators s = seps();
     const QString slash = QStringLiteral(" / ");
-    auto f = [&s](const QVariant& value, const char* pattern) { return formatted(value, QLatin1String(pattern), s); };
+    auto f = [&s](const QVariant& value, const char* pattern) {
+        return formatted(value, QLatin1String(pattern), s);
+    };
     auto converted = [this](double value, int16_t unit) { return AppControler->LoadUnitVal(value, unit); };
     // Values the sheet prints in their unit's format are rounded once, to that format: rounded
     // before to another step, they claim a digit they do not have ("177,0" for 176.6 m²).
@@ -89,11 +91,13 @@ void Cls_SrkReportHelper::GeraeteAbMass(Cls_SrkReportdata& d) const {
     frimo::report::mainDimensionTexts(d, *this);
 }
 
-void Cls_SrkReportHelper::HoleWaehrungsDaten(Cls_SrkReportdata& d, Cls_Envirement& envt, std::optional<double> discount) const {
+void Cls_SrkReportHelper::HoleWaehrungsDaten(Cls_SrkReportdata& d, Cls_Envirement& envt,
+                                             std::optional<double> discount) const {
     frimo::report::currencyTexts(d, *this, envt, discount);
 }
 
-void Cls_SrkReportHelper::UserDataHolen(Cls_SrkReportdata& d, Cls_UserDataFilter& u, const RecordSet& chosen) const {
+void Cls_SrkReportHelper::UserDataHolen(Cls_SrkReportdata& d, Cls_UserDataFilter& u,
+                                        const RecordSet& chosen) const {
     const frimo::Separators s = seps();
     d.si_Feuchte = float(u.Feuchte);
     d.sKaeltemittel = u.s_Sole;

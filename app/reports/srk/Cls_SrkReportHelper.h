@@ -30,7 +30,8 @@ public:
     /// every run.
     void FormatData(Cls_SrkReportdata& data) const;
     void GeraeteAbMass(Cls_SrkReportdata& data) const;
-    void HoleWaehrungsDaten(Cls_SrkReportdata& data, Cls_Envirement& envt, std::optional<double> discount) const;
+    void HoleWaehrungsDaten(Cls_SrkReportdata& data, Cls_Envirement& envt,
+                            std::optional<double> discount) const;
     /// The duty as the user entered it; the energy class of the chosen row `chosen`.
     void UserDataHolen(Cls_SrkReportdata& data, Cls_UserDataFilter& Udata, const RecordSet& chosen) const;
     static void KuehlerBez(Cls_SrkReportdata& data, const Cls_Controler& controler);

@@ -24,11 +24,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -119,7 +119,8 @@ void FrmDatenblatt::buildMenus() {
     mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
     umnuOpen = action("umnuOpen", QStringLiteral("Ö&ffnen"), &FrmDatenblatt::umnuOpen_Click);
     umnuSaveAs = action("umnuSaveAs", QStringLiteral("&Speichern unter"), &FrmDatenblatt::umnuSaveAs_Click);
-    umnuExportPdf = action("umnuExportPdf", QStringLiteral("Als &PDF exportieren"), &FrmDatenblatt::umnuExportPdf_Click);
+    umnuExportPdf =
+        action("umnuExportPdf", QStringLiteral("Als &PDF exportieren"), &FrmDatenblatt::umnuExportPdf_Click);
     mnuItemSaveToClipboard = action("mnuItemSaveToClipboard", QStringLiteral("mnuItemSaveToClipboard"),
                                     &FrmDatenblatt::InZwischenablageKopieren);
     unuPrint = action("unuPrint", QStringLiteral("D&rucken"), &FrmDatenblatt::unuPrint_Click);
@@ -309,7 +310,9 @@ QString FrmDatenblatt::writeFailureDetail(const frimo::FileWriteResult& written)
 
 void FrmDatenblatt::showError(int16_t textId, const QString& detail) const {
     const QString text = AppControler ? AppControler->LoadString(textId) : QString();
-    const QString message = text.isEmpty() ? detail : detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
+    const QString message = text.isEmpty()     ? detail
+                            : detail.isEmpty() ? text
+                                               : text + QLatin1Char('\n') + detail;
     if (AppControler)
         AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
     else

@@ -182,11 +182,13 @@ QString withExtension(const QString& path, const QString& extension) {
 QString fileNameOf(const QString& documentName) {
     QString name;
     for (const QChar c : documentName.simplified()) {
-        const bool refused = c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c);
+        const bool refused =
+            c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c);
         name += refused ? QLatin1Char('_') : c;
     }
     // A name of dots alone would name a folder.
-    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
     return name.trimmed();
 }
 

@@ -61,7 +61,8 @@ QStringList AlvQuery::seriesCodes(const Cls_UserDataFilter& f) {
     // A copy of the picker's array: the replacements below never reach the filter.
     QStringList picker = f.VerdamferartPerlane.toStringList();
     if (picker.isEmpty()) picker.append(QString());
-    if (f.sTypauswahl == QLatin1String("NQV") || f.sTypauswahl == QLatin1String("NQH")) picker[0] = f.sTypauswahl;
+    if (f.sTypauswahl == QLatin1String("NQV") || f.sTypauswahl == QLatin1String("NQH"))
+        picker[0] = f.sTypauswahl;
     const bool ammonia = IstNH3Kreislauf(f);
     QStringList codes;
     for (int i = 0; i < picker.size() && i < kSeriesSlots; i += 2) {
@@ -101,9 +102,9 @@ std::optional<std::pair<qint64, qint64>> AlvQuery::airVolumeBounds(const Cls_Use
     float vlMin = 0;
     float vlMax = 0;
     if (vlMinLv != nullptr)
-        vlMinLv(static_cast<float>(*air), static_cast<float>(f.VerdampfTemp), static_cast<float>(f.Kaelteleistung),
-                static_cast<float>(1 - f.LeistungUnten() / 100), static_cast<float>(1 + f.LeistungOben() / 100),
-                &vlMin, &vlMax);
+        vlMinLv(static_cast<float>(*air), static_cast<float>(f.VerdampfTemp),
+                static_cast<float>(f.Kaelteleistung), static_cast<float>(1 - f.LeistungUnten() / 100),
+                static_cast<float>(1 + f.LeistungOben() / 100), &vlMin, &vlMax);
     const double lower = std::isinf(vlMin) ? 0.0 : static_cast<double>(vlMin);
     const double upper = std::isinf(vlMax) ? kNoUpperLimit : static_cast<double>(vlMax);
     // Halves go to the even neighbour (the default rounding mode).
@@ -143,7 +144,9 @@ AlvQueryResult AlvQuery::GetSelect(const AlvQueryInput& input) {
     }
     const QStringList active = frimo::activeCodes(f.VerdamferartPerlane);
     if (active.contains(QStringLiteral("CCQV")) || active.contains(QStringLiteral("CNQV")))
-        limits.append(QStringLiteral("abm.mass_t<")).appendValue(I_ContainerMaxTiefe).append(QStringLiteral(" and "));
+        limits.append(QStringLiteral("abm.mass_t<"))
+            .appendValue(I_ContainerMaxTiefe)
+            .append(QStringLiteral(" and "));
 
     ProductQueryBuilder q;
     frimo::startLvQuery(q, input.WertDestID, stock, limits, series);
@@ -158,7 +161,8 @@ AlvQueryResult AlvQuery::GetSelect(const AlvQueryInput& input) {
     if (profi) {
         q.addMinimumData(f.GeraeteDaten, frimo::kLvTables);
         q.addMaximumDimensions(f.GehaeuseAbm, frimo::kLvTables);
-        for (const int flag : q.addAccessories(f, fan, frimo::AirFilterVolume::Vl, frimo::AccessoryLine::DryCooler))
+        for (const int flag :
+             q.addAccessories(f, fan, frimo::AirFilterVolume::Vl, frimo::AccessoryLine::DryCooler))
             if (flag >= 0 && flag < static_cast<int>(result.va_QKorr.size())) result.va_QKorr[flag] = true;
     }
 
@@ -179,9 +183,9 @@ AlvQueryResult AlvQuery::GetSelect(const AlvQueryInput& input) {
             .appendValue(bounds->second)
             .append(QStringLiteral(" and "));
         const frimo::Separators seps = frimo::Separators::system();
-        result.airVolume =
-            AlvQueryResult::AirVolume{QString::number(bounds->first), QString::number(bounds->second),
-                                      frimo::formatGeneral(kVlMinFactor, seps), frimo::formatGeneral(kVlMaxFactor, seps)};
+        result.airVolume = AlvQueryResult::AirVolume{
+            QString::number(bounds->first), QString::number(bounds->second),
+            frimo::formatGeneral(kVlMinFactor, seps), frimo::formatGeneral(kVlMaxFactor, seps)};
     }
     frimo::finishLineQuery(q, input, D::I_VFL, result, window, false);
     result.b_LetLagerEmpty = q.b_LetLagerEmpty;

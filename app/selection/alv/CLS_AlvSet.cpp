@@ -77,7 +77,8 @@ template <typename T, typename U, std::size_t N> void copyOut(const std::array<T
 }
 
 std::size_t circuitIndex(int16_t KreisId) {
-    if (KreisId < 1 || KreisId > CLS_AlvSet::kCircuits) throw std::out_of_range("circuit number outside 1 to 8");
+    if (KreisId < 1 || KreisId > CLS_AlvSet::kCircuits)
+        throw std::out_of_range("circuit number outside 1 to 8");
     return static_cast<std::size_t>(KreisId - 1);
 }
 

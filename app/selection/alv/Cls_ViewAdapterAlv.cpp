@@ -14,14 +14,10 @@ constexpr int16_t C = GridColumnModel::kAlignCentre;
 
 // The captions built from the duty are set by ColumnText and lineCaptions.
 const ColumnSpec kAlvColumns[] = {
-    {"        ", 1900, nullptr, 1387, "", 1360, L, true},
-    {"", 0, nullptr, 1606, "###,##0.00", 1300, R, true},
-    {"", 0, nullptr, 1604, "###,##0.0", 1300, R, true},
-    {"", 0, nullptr, 1389, "###,##0", 800, C, true},
-    {"", 0, nullptr, 3032, "###,##0", 800, L, true},
-    {"", 0, nullptr, 1011, "###,##0", 1000, R, true},
-    {"", 0, nullptr, 1011, "###,##0", 1000, R, false},
-    {"", 0, nullptr, 1399, "###,##0.00", 1200, R, true},
+    {"        ", 1900, nullptr, 1387, "", 1360, L, true}, {"", 0, nullptr, 1606, "###,##0.00", 1300, R, true},
+    {"", 0, nullptr, 1604, "###,##0.0", 1300, R, true},   {"", 0, nullptr, 1389, "###,##0", 800, C, true},
+    {"", 0, nullptr, 3032, "###,##0", 800, L, true},      {"", 0, nullptr, 1011, "###,##0", 1000, R, true},
+    {"", 0, nullptr, 1011, "###,##0", 1000, R, false},    {"", 0, nullptr, 1399, "###,##0.00", 1200, R, true},
     {" ", 1910, nullptr, 1063, "", 570, C, true},
 };
 
@@ -32,8 +28,8 @@ constexpr UnitFormatColumn kUnitFormats[] = {{Cls_ViewAdapterAlv::I_ColLeistung,
                                              {Cls_ViewAdapterAlv::I_ColTemp, kUnitTemperature}};
 const char* const kHiddenPanels[] = {"MachVerdProfi"};
 const char* const kShownPanels[] = {"MachBilder"};
-const GridLayout kLayout{Cls_ViewAdapterAlv::I_ColLwa, Cls_ViewAdapterAlv::I_ColLpa, kUnitFormats, kHiddenPanels,
-                         kShownPanels};
+const GridLayout kLayout{Cls_ViewAdapterAlv::I_ColLwa, Cls_ViewAdapterAlv::I_ColLpa, kUnitFormats,
+                         kHiddenPanels, kShownPanels};
 
 const QString kBr = QStringLiteral("\r\n");
 
@@ -49,7 +45,9 @@ Cls_ViewAdapterAlv::Cls_ViewAdapterAlv() : GridColumnModel(kAlvColumns, kSlots, 
 void Cls_ViewAdapterAlv::gridsettings() {
     GridColumnModel::gridsettings();
     const QString b = QStringLiteral(" ");
-    setCaption(I_ColMotoren, text(1466) + (compoundSplit().isEmpty() ? QStringLiteral(" ") : QStringLiteral("-")) + text(1601));
+    setCaption(I_ColMotoren, text(1466) +
+                                 (compoundSplit().isEmpty() ? QStringLiteral(" ") : QStringLiteral("-")) +
+                                 text(1601));
     setCaption(4, b + text(2120) + kBr + b + text(2121) + kBr + b);
 }
 
@@ -84,7 +82,8 @@ void Cls_ViewAdapterAlv::lineCaptions(const QString& s_Waehrung) {
         // The sound distance of the device data, in the unit system's length.
         const QVariant metres = f.getGeraeteDaten(Cls_Definitions::I_GerEntfProfi);
         const double shown = AppControler->LoadUnitVal(metres.toDouble(), kUnitLength).toDouble();
-        const frimo::Separators seps{AppControler->s_SepDec.isEmpty() ? QStringLiteral(".") : AppControler->s_SepDec,
+        const frimo::Separators seps{AppControler->s_SepDec.isEmpty() ? QStringLiteral(".")
+                                                                      : AppControler->s_SepDec,
                                      AppControler->s_SepThou};
         const QString distance = frimo::formatNumber(shown, QStringLiteral("0"), seps);
         setCaption(I_ColLpa, b + text(1011) + kBr + b + text(1467) + padLeft(distance, 4) +

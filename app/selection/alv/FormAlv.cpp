@@ -36,16 +36,37 @@ namespace {
 using D = Cls_Definitions;
 
 const QList<SelectionFrame::Caption> kCaptions = {
-    {"mnu_1", 1000},           {"mnu_11", 1001},           {"mnu_12", 1002},
-    {"mnu_14", 1003},          {"mnu_16", 1004},           {"mnu_17", 1005},
-    {"mnu_19", 1006},          {"mnu_2", 1007},            {"mnu_3", 1008},
-    {"mnu_31", 1009},          {"mnu_32", 1011},           {"mnu_33", 1010},
-    {"mnu_item_Berechnen", 1012}, {"mnu_4", 1033},         {"mnu_5", 1018},
-    {"mnu_neuewerte", 1013},   {"mnu_zubehoer", 1015},     {"mnu_Projekte", 1016},
-    {"mnu_Datenblatt", 1014},  {"mnuItemProjekte", 1017},  {"umnuVersion", 2040},  {"umnuGeraeted_bl", 1042},
-    {"umnuGeraetedatenblatt", 1042}, {"umnuAngbd_bl", 1043}, {"umnuAngb_datenbl", 1043},
-    {"umnuZubehoer", 1045},    {"mnuItemCopyRecord", 1046}, {"mnuItemExport", 1049},
-    {"mnuItemUnits", 1447},    {"mnuDbAuflistung", 2081},  {"mnuItemGeodaetLevel", 1461},
+    {"mnu_1", 1000},
+    {"mnu_11", 1001},
+    {"mnu_12", 1002},
+    {"mnu_14", 1003},
+    {"mnu_16", 1004},
+    {"mnu_17", 1005},
+    {"mnu_19", 1006},
+    {"mnu_2", 1007},
+    {"mnu_3", 1008},
+    {"mnu_31", 1009},
+    {"mnu_32", 1011},
+    {"mnu_33", 1010},
+    {"mnu_item_Berechnen", 1012},
+    {"mnu_4", 1033},
+    {"mnu_5", 1018},
+    {"mnu_neuewerte", 1013},
+    {"mnu_zubehoer", 1015},
+    {"mnu_Projekte", 1016},
+    {"mnu_Datenblatt", 1014},
+    {"mnuItemProjekte", 1017},
+    {"umnuVersion", 2040},
+    {"umnuGeraeted_bl", 1042},
+    {"umnuGeraetedatenblatt", 1042},
+    {"umnuAngbd_bl", 1043},
+    {"umnuAngb_datenbl", 1043},
+    {"umnuZubehoer", 1045},
+    {"mnuItemCopyRecord", 1046},
+    {"mnuItemExport", 1049},
+    {"mnuItemUnits", 1447},
+    {"mnuDbAuflistung", 2081},
+    {"mnuItemGeodaetLevel", 1461},
 };
 
 /// The document entries, disabled while no condenser report is there.
@@ -66,8 +87,8 @@ const SelectionFrame::Layout kLayout = {
 };
 
 /// The panels below the circuit rows that move with them.
-const char* const kBelowPanel[] = {"MachVerdAlv", "DlgZu_Schallvorg", "MachineEquip", "MachAuswahl",
-                                   "MachVerdprofi", "DlgZu_Kuehlertypen"};
+const char* const kBelowPanel[] = {"MachVerdAlv", "DlgZu_Schallvorg", "MachineEquip",
+                                   "MachAuswahl", "MachVerdprofi",    "DlgZu_Kuehlertypen"};
 
 } // namespace
 
@@ -88,9 +109,10 @@ void FormAlv::registerComponents() {
         for (const char* field : {"tf_Lufteintritt", "tf_Verdampf", "tf_Heissgas", "tf_QoKaelteleistung"})
             stored.append({QStringLiteral("%1(%2)").arg(QLatin1String(field)).arg(row),
                            qstrcmp(field, "tf_QoKaelteleistung") == 0 ? Cls_Units::kUnitCapacity
-                                                                       : Cls_Units::kUnitTemperature});
+                                                                      : Cls_Units::kUnitTemperature});
     // The sound preset's distance.
-    stored.append({QStringLiteral("Txt_Abstd"), Cls_Units::kUnitLengthMetres, QStringLiteral("DlgZu_SchallVorgALV")});
+    stored.append(
+        {QStringLiteral("Txt_Abstd"), Cls_Units::kUnitLengthMetres, QStringLiteral("DlgZu_SchallVorgALV")});
     registerLineWindow<FormAlv, MachineParamAlv>(D::I_VFL, "Frimo.MachineParamAlv", stored);
 }
 
@@ -151,7 +173,8 @@ Frm_QX_ind* FormAlv::yqNotice() const {
 }
 
 void FormAlv::ChangeALV_Meldung_YQ() {
-    if (AppControler != nullptr && m_yqNotice) AppControler->b_ALV_Meldung_YQ = m_yqNotice->DialogNichtMehrAnzeigen();
+    if (AppControler != nullptr && m_yqNotice)
+        AppControler->b_ALV_Meldung_YQ = m_yqNotice->DialogNichtMehrAnzeigen();
 }
 
 void FormAlv::mnu_neuewerte_Click() {
@@ -252,8 +275,9 @@ void FormAlv::Berechnen() {
         GetActivTyp(codes);
         return codes;
     }();
-    if (AlvQuery::nurEinButton(i_AuswahlId, ntrue(), active.contains(QStringLiteral("CCQV")) ||
-                                                         active.contains(QStringLiteral("CNQV")))) {
+    if (AlvQuery::nurEinButton(i_AuswahlId, ntrue(),
+                               active.contains(QStringLiteral("CCQV")) ||
+                                   active.contains(QStringLiteral("CNQV")))) {
         c->ShowMsgbox(c->LoadString(I_MsgNurEinButton), 0, QString());
         return;
     }
@@ -281,7 +305,8 @@ void FormAlv::Berechnen() {
     AlvQuery::applyFilterEffects(result, filter);
     c->search(result.request);
     // Three caption lines.
-    m_grid->horizontalHeader()->setFixedHeight(3 * m_grid->horizontalHeader()->fontMetrics().lineSpacing() + 8);
+    m_grid->horizontalHeader()->setFixedHeight(3 * m_grid->horizontalHeader()->fontMetrics().lineSpacing() +
+                                               8);
     m_grid->scrollToTop();
     // The circuit results of the first row shown (the grid is sorted by price).
     if (getData() && currentRecord() >= 0) afterRowChanged(getData()->Items(), currentRecord());
@@ -339,7 +364,8 @@ std::shared_ptr<Cls_ResultSet> FormAlv::searchOneUnit(const QString& designation
                                result.request.b_LetLagerEmpty);
     } catch (const std::exception& error) {
         BusyGuard::releaseAll();
-        c->ShowMsgbox(c->LoadString(I_MsgSucheFehler) + QStringLiteral("\n") + QString::fromUtf8(error.what()),
+        c->ShowMsgbox(c->LoadString(I_MsgSucheFehler) + QStringLiteral("\n") +
+                          QString::fromUtf8(error.what()),
                       frimo::kStyleCritical);
         return nullptr;
     }
@@ -382,7 +408,8 @@ bool FormAlv::Show_Zubehoer(bool visible) {
 const std::function<std::unique_ptr<LineReport>()>& FormAlv::reportFactory() const {
     const frimo::Components& parts = frimo::components();
     // Several circuits have their own offer; one circuit has the data sheet and the offer.
-    if (AppControler != nullptr && AppControler->UserData().KreislaufAnz > 1) return parts.condenserCircuitsReport;
+    if (AppControler != nullptr && AppControler->UserData().KreislaufAnz > 1)
+        return parts.condenserCircuitsReport;
     return parts.lineReport[D::I_VFL];
 }
 
@@ -415,7 +442,8 @@ RecordSet* FormAlv::reportSelection(RecordSet& own, RecordSet& picked) {
     const QString typ = own.value(QStringLiteral("typ")).toString();
     const QString mode = own.value(QStringLiteral("Betriebsart")).toString();
     // Two speeds or a pole-changing unit: the grid holds every row the document needs.
-    if (mode.toUpper() == QLatin1String("DAHLANDER") || mode.contains(QLatin1String("PA"), Qt::CaseInsensitive))
+    if (mode.toUpper() == QLatin1String("DAHLANDER") ||
+        mode.contains(QLatin1String("PA"), Qt::CaseInsensitive))
         return &own;
     int hits = 0;
     RecordSet rows = own.clone();

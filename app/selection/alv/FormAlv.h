@@ -10,9 +10,9 @@
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstdint>
 
 class Cls_ProjectPos;
 class Frm_QX_ind;

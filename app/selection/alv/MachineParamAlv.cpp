@@ -52,13 +52,13 @@ struct LabelSpec {
     bool result;
 };
 const LabelSpec kLabels[] = {
-    {"lbl_KreislaufO", 1602, 0, 75, 630, false},     {"lbl_KreislaufU", 1603, 0, 300, 630, false},
-    {"lbl_Kaeltemi", 1300, 630, 75, 1185, false},    {"lbl_Luft1", 1301, 1815, 75, 1080, false},
-    {"lbl_Luft2", 1302, 1815, 300, 1080, false},     {"lbl_4", 1604, 2895, 75, 1080, false},
-    {"lbl_5", 1605, 2895, 300, 1080, false},         {"lbl_HeissgasO", 1524, 3975, 75, 945, false},
-    {"lbl_HeissgasU", 1525, 3975, 300, 945, false},  {"lbl_6", 1606, 4920, 75, 1320, false},
-    {"lbl_7", 1607, 4920, 300, 1320, false},         {"lbl_StraengeO", 1322, 6240, 75, 960, true},
-    {"lbl_StraengeU", 1916, 6240, 300, 960, true},   {"lbl_tcEffO", 1608, 7200, 75, 1200, true},
+    {"lbl_KreislaufO", 1602, 0, 75, 630, false},    {"lbl_KreislaufU", 1603, 0, 300, 630, false},
+    {"lbl_Kaeltemi", 1300, 630, 75, 1185, false},   {"lbl_Luft1", 1301, 1815, 75, 1080, false},
+    {"lbl_Luft2", 1302, 1815, 300, 1080, false},    {"lbl_4", 1604, 2895, 75, 1080, false},
+    {"lbl_5", 1605, 2895, 300, 1080, false},        {"lbl_HeissgasO", 1524, 3975, 75, 945, false},
+    {"lbl_HeissgasU", 1525, 3975, 300, 945, false}, {"lbl_6", 1606, 4920, 75, 1320, false},
+    {"lbl_7", 1607, 4920, 300, 1320, false},        {"lbl_StraengeO", 1322, 6240, 75, 960, true},
+    {"lbl_StraengeU", 1916, 6240, 300, 960, true},  {"lbl_tcEffO", 1608, 7200, 75, 1200, true},
     {"lbl_tcEffU", 1609, 7200, 300, 1200, true},
 };
 
@@ -126,8 +126,10 @@ MachineParamAlv::MachineParamAlv(QWidget* parent) : QWidget(parent) {
         connect(m_tc[i], &QLineEdit::textChanged, this, [this, r, i] {
             if (b_ZeileMerken) i_AktZeile = r;
             const std::optional<double> tc = numberSI(m_tc[i], kUnitTemp);
-            const int16_t system = controler() != nullptr ? controler()->GetEnvt().getUnitSystemID() : int16_t(0);
-            if (tc && m_tcForHotGas[i] && std::abs(*tc - *m_tcForHotGas[i]) < 1e-6 && system == m_systemForHotGas[i])
+            const int16_t system =
+                controler() != nullptr ? controler()->GetEnvt().getUnitSystemID() : int16_t(0);
+            if (tc && m_tcForHotGas[i] && std::abs(*tc - *m_tcForHotGas[i]) < 1e-6 &&
+                system == m_systemForHotGas[i])
                 return;
             m_tcForHotGas[i] = tc;
             m_systemForHotGas[i] = system;
@@ -538,8 +540,10 @@ bool MachineParamAlv::refuseField(QLineEdit* box, const frimo::FieldSpec& spec) 
 
 bool MachineParamAlv::VerifyEingabe() {
     QSqlDatabase db = productDb.isValid() ? productDb : frimo::g_ConnProdukt();
-    QSqlQuery q = QueryText(QStringLiteral("Select * From VELGO_GRENZEN WHERE Variable like 'TC' OR Variable like 'TOH'"))
-                      .exec(db);
+    QSqlQuery q =
+        QueryText(
+            QStringLiteral("Select * From VELGO_GRENZEN WHERE Variable like 'TC' OR Variable like 'TOH'"))
+            .exec(db);
     float tcMin = 0, tcMax = 0, tohMin = 0, tohMax = 0;
     bool any = false;
     while (q.next()) {
@@ -604,7 +608,8 @@ void MachineParamAlv::CheckParameterValues(bool& b_Ok, const QStringList& active
         // A circuit without a refrigerant is no duty: it is never rated as another one.
         if (m_refrigerant[static_cast<size_t>(r)]->currentIndex() < 0) {
             b_Ok = false;
-            showMessage(text(I_MsgKeinKaeltemittel).replace(QStringLiteral("%1"), QString::number(r + 1)), nullptr);
+            showMessage(text(I_MsgKeinKaeltemittel).replace(QStringLiteral("%1"), QString::number(r + 1)),
+                        nullptr);
             m_refrigerant[static_cast<size_t>(r)]->setFocus();
             return;
         }
@@ -657,7 +662,8 @@ void MachineParamAlv::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, d
     if (rst_Gruppen) {
         RecordSet rows = rst_Gruppen->clone();
         for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            if (rows.value(QStringLiteral("bez_id")).toString().compare(s_Typ, Qt::CaseInsensitive) != 0) continue;
+            if (rows.value(QStringLiteral("bez_id")).toString().compare(s_Typ, Qt::CaseInsensitive) != 0)
+                continue;
             found = true;
             const double lo = rows.value(QStringLiteral("tl_min")).toDouble();
             const double hi = rows.value(QStringLiteral("tl_max")).toDouble();
@@ -686,7 +692,8 @@ void MachineParamAlv::ControlValues(Cls_UserDataFilter& f) {
         const auto i = static_cast<size_t>(r);
         ids << static_cast<int16_t>(r + 1);
         const int index = m_refrigerant[i]->currentIndex();
-        refrigerants << (index >= 0 && index < i_KaeltemittelId.size() ? i_KaeltemittelId[index] : int16_t(4041));
+        refrigerants << (index >= 0 && index < i_KaeltemittelId.size() ? i_KaeltemittelId[index]
+                                                                       : int16_t(4041));
         names << m_refrigerant[i]->currentText();
         airs << frimo::formatGeneral(numberSI(m_air[i], kUnitTemp).value_or(0), separators());
         tcs << numberSI(m_tc[i], kUnitTemp).value_or(0);
@@ -732,7 +739,8 @@ void MachineParamAlv::applyCallerPreset() {
         c->Auswahlkriterien.addNichtUebernommen(QStringLiteral("P_anzKreislauf"), k.AnzKreislauf);
     for (QComboBox* combo : m_refrigerant)
         combo->setCurrentIndex(combo->findText(k.Kaeltemittel.trimmed(), Qt::MatchFixedString));
-    if (m_refrigerant[0] != nullptr && m_refrigerant[0]->currentIndex() < 0 && !k.Kaeltemittel.trimmed().isEmpty())
+    if (m_refrigerant[0] != nullptr && m_refrigerant[0]->currentIndex() < 0 &&
+        !k.Kaeltemittel.trimmed().isEmpty())
         c->Auswahlkriterien.addNichtUebernommen(QStringLiteral("P_refrigerant"), k.Kaeltemittel);
 }
 

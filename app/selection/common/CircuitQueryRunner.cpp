@@ -167,8 +167,7 @@ void fillCircuitSet(const std::shared_ptr<CircuitResultSet>& set,
         it.Wurf = row.value(c.blas);
         // The price factor is applied here, never written into the statement.
         it.Preis =
-            priceSum(row.value(c.summe), ownArticle, row.value(c.bruttoEuro), false).toDouble() *
-            factor;
+            priceSum(row.value(c.summe), ownArticle, row.value(c.bruttoEuro), false).toDouble() * factor;
         it.Zeich_Path = row.value(c.zeichSchema);
         it.Height = row.value(c.massH);
         it.Depth = row.value(c.massT);
@@ -231,9 +230,10 @@ bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list, i
     // flagged SRK, the dry coolers those flagged SLK, the condensers the refrigerants flagged ALV.
     const bool secondName = flag == MediumFlag::Srk || flag == MediumFlag::Slk;
     const bool hotGas = flag == MediumFlag::Alv;
-    const QString columns = flag == MediumFlag::Plk   ? QStringLiteral("k.BEZ, k.ID, k.min_konz, k.max_konz")
-                            : flag == MediumFlag::Alv ? QStringLiteral("k.BEZ, k.ID, k.TOH")
-                                                      : QStringLiteral("k.BEZ, k.BEZ2, k.ID, k.min_konz, k.max_konz");
+    const QString columns = flag == MediumFlag::Plk ? QStringLiteral("k.BEZ, k.ID, k.min_konz, k.max_konz")
+                            : flag == MediumFlag::Alv
+                                ? QStringLiteral("k.BEZ, k.ID, k.TOH")
+                                : QStringLiteral("k.BEZ, k.BEZ2, k.ID, k.min_konz, k.max_konz");
     const QString where = flag == MediumFlag::Plk   ? QStringLiteral("k.PLK=1")
                           : flag == MediumFlag::Alv ? QStringLiteral("k.ALV=1")
                           : flag == MediumFlag::Slk ? QStringLiteral("k.SLK=1")
@@ -249,7 +249,8 @@ bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list, i
         sql.append(QStringLiteral(", n.bez, t.bez From VELGO_KAELTEMITTEL k "
                                   "LEFT JOIN velgo_sprache n ON n.id = k.ID * 10 + 5000001 AND n.langid = "))
             .appendValue(int(language))
-            .append(QStringLiteral(" LEFT JOIN velgo_sprache t ON t.id = k.ID * 10 + 5000002 AND t.langid = "))
+            .append(
+                QStringLiteral(" LEFT JOIN velgo_sprache t ON t.id = k.ID * 10 + 5000002 AND t.langid = "))
             .appendValue(int(language))
             .append(QStringLiteral(" WHERE "));
     }

@@ -76,7 +76,8 @@ void startCircuitQuery(ProductQueryBuilder& q, const CircuitQueryBase& base, int
 void finishLineQuery(ProductQueryBuilder& q, const LineQueryInput& input, int16_t deviceType,
                      LineQueryResult& result, const QueryText& conditions, bool ordered) {
     // The operating mode of the preset is empty for the air coolers.
-    q.finish(input.filter->s_TypBezVorgabe.trimmed(), input.filter->s_BetriebsArtVorgabe.trimmed(), conditions);
+    q.finish(input.filter->s_TypBezVorgabe.trimmed(), input.filter->s_BetriebsArtVorgabe.trimmed(),
+             conditions);
     switch (input.mode) {
     case LineQueryInput::Mode::Search:
         if (ordered) q.s_Where.append(QStringLiteral(" ORDER BY g.bez"));

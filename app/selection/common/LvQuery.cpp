@@ -6,9 +6,9 @@
 
 namespace frimo {
 
-const ProfiTables kLvTables{{"velgo_lv_daten.anz_vent >=", "g.VL>=", "velgo_lv_wt.a >= ", nullptr, nullptr, nullptr,
-                             nullptr},
-                            "velgo_lv_abm"};
+const ProfiTables kLvTables{
+    {"velgo_lv_daten.anz_vent >=", "g.VL>=", "velgo_lv_wt.a >= ", nullptr, nullptr, nullptr, nullptr},
+    "velgo_lv_abm"};
 
 namespace {
 
@@ -48,7 +48,8 @@ void startLvQuery(ProductQueryBuilder& q, int16_t WertDestID, const QueryText& e
         .append(QStringLiteral("velgo_lv_daten.anz_vent, velgo_lv_wt.x,"))
         .append(QStringLiteral("velgo_lv_wt.pakete,velgo_lv_wt.rohrsystem,velgo_lv_wt.rr,"))
         .append(QStringLiteral("velgo_lv_wt.rl,velgo_lv_wt.li, velgo_lv_wt.a, velgo_lv_wt.la, "))
-        .append(QStringLiteral("abm.mass_h, abm.mass_b, abm.mass_t, velgo_lv_material.mat_rohr, bld.zeich_schema, "));
+        .append(QStringLiteral(
+            "abm.mass_h, abm.mass_b, abm.mass_t, velgo_lv_material.mat_rohr, bld.zeich_schema, "));
     q.s_From.append(QStringLiteral("FROM velgo_lv_geraet g, velgo_lv_wt, velgo_lv_abm abm,  "))
         .append(QStringLiteral("velgo_lv_material, velgo_lv_bilder bld,"))
         .append(QStringLiteral("velgo_lv_daten, "));

@@ -322,7 +322,8 @@ void ProductQueryBuilder::addMaximumDimensions(const QVariant& gehaeuseAbm, cons
     for (int i = 0; i < list.size() && i < 3; ++i) {
         const std::optional<double> value = limitValue(list[i]);
         if (!value) continue;
-        if (!joined) s_Where.append(QStringLiteral("g.artnr_grund_abm=") + table + QStringLiteral(".artnr and "));
+        if (!joined)
+            s_Where.append(QStringLiteral("g.artnr_grund_abm=") + table + QStringLiteral(".artnr and "));
         joined = true;
         static const QueryLimit kLimits[3] = {QueryLimit::Width, QueryLimit::Height, QueryLimit::Depth};
         QueryText part(table + QString::fromLatin1(kConditions[i]));

@@ -41,18 +41,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QLabel>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTableView>
-#include <QHelpEvent>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -113,8 +113,8 @@ SelectionFrame::SelectionFrame(const Layout& layout, QWidget* parent) : QMainWin
     m_tfMsg = new QLineEdit(m_client);
     m_tfMsg->setObjectName(QStringLiteral("tf_Msg"));
     m_tfMsg->setReadOnly(true);
-    m_layout->place(m_tfMsg, layout.tfMsg.left(), layout.tfMsg.top(), layout.tfMsg.width(), layout.tfMsg.height(),
-                    Qt::Horizontal);
+    m_layout->place(m_tfMsg, layout.tfMsg.left(), layout.tfMsg.top(), layout.tfMsg.width(),
+                    layout.tfMsg.height(), Qt::Horizontal);
     m_tfMsg->raise(); // inside the toolbar strip, right of the buttons
 
     m_grid = new QTableView(m_client);
@@ -464,7 +464,8 @@ void SelectionFrame::loadControlItems() {
         for (const char* name : kSeriesPickers)
             if (ButtonPicker* p = picker(name)) p->GetStringOfActiveButton(codes, last);
     }
-    if (OptionPanel* equipment = dynamic_cast<OptionPanel*>(namedPanel("MachineEquip"))) equipment->SetControlItems(codes, *RstControlItems());
+    if (OptionPanel* equipment = dynamic_cast<OptionPanel*>(namedPanel("MachineEquip")))
+        equipment->SetControlItems(codes, *RstControlItems());
 }
 
 GridColumnModel* SelectionFrame::gridModel() const {
@@ -585,7 +586,8 @@ double SelectionFrame::profiSchallEntf() {
 }
 
 void SelectionFrame::profiAktualisiereWerte() {
-    if (OptionPanel* profi = dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi"))) profi->AktualisiereWerte();
+    if (OptionPanel* profi = dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi")))
+        profi->AktualisiereWerte();
 }
 
 ButtonPicker* SelectionFrame::picker(const char* name) {
@@ -812,7 +814,8 @@ void SelectionFrame::mnuItemDruckverlust_Click() {
         AppControler->ViewDlgZu()->LetLimitPageValues(holder);
     // Taking the page over sets the filter's limit at once, before any search.
     if (DlgZu_Druckverlust* page = ctl_Druckverlust(); page != nullptr && AppControler != nullptr) {
-        if (const auto limit = frimo::parseLocaleNumber(page->getPVerl(), AppControler->Envirement().separators()))
+        if (const auto limit =
+                frimo::parseLocaleNumber(page->getPVerl(), AppControler->Envirement().separators()))
             AppControler->UserData().setDruckverlustMax(*limit);
     }
     openOptionPage(5);
@@ -888,7 +891,8 @@ void SelectionFrame::mnu_4_Click() {
         from->getSoundData(kind, level, distance);
         to->setSoundData(kind, level, distance);
     };
-    if (i_AuswahlId != D::I_SAuswahl) copySound(dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi")), sound);
+    if (i_AuswahlId != D::I_SAuswahl)
+        copySound(dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi")), sound);
     if (i_AuswahlId == D::I_SAuswahl) {
         AppControler->UserData().setModLpaLwa(-1);
         AppControler->UserData().setProfiAuswahl(true);
@@ -930,8 +934,10 @@ void SelectionFrame::mnu_4_Click() {
         for (const char* name : kSeriesPickers)
             if (ButtonPicker* p = picker(name)) p->GetStringOfActiveButton(codes, last);
     }
-    if (OptionPanel* profi = dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi"))) profi->SetControlItems(codes, *RstControlItems());
-    if (i_AuswahlId == D::I_PAuswahl) copySound(sound, dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi")));
+    if (OptionPanel* profi = dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi")))
+        profi->SetControlItems(codes, *RstControlItems());
+    if (i_AuswahlId == D::I_PAuswahl)
+        copySound(sound, dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi")));
 }
 
 void SelectionFrame::keyPressEvent(QKeyEvent* event) {
@@ -1080,8 +1086,8 @@ void SelectionFrame::gridRowChanged() {
     };
     if (value("typ").isNull()) return;
     if (auto* bilder = qobject_cast<MachBilder*>(namedPanel("MachBilder")))
-        bilder->SetPicAbm(value("Zeich_Path").toString(), value("Height").toDouble(), value("width").toDouble(),
-                          value("Depth").toDouble());
+        bilder->SetPicAbm(value("Zeich_Path").toString(), value("Height").toDouble(),
+                          value("width").toDouble(), value("Depth").toDouble());
     // The additional data stand for the current row: the window's panel, and the options
     // window's page while it is open for this window.
     if (auto* zusatz = qobject_cast<MachineZusatz*>(namedPanel("MachineZusatz"))) zusatz->showRow(value);
@@ -1145,7 +1151,8 @@ void SelectionFrame::CheckAbtauung(std::optional<BusyGuard>& busy) {
     if (c->UserData().b_NoCheckQ) return;
     Cls_UserDataFilter fresh;
     if (InputPanel* input = strip()) input->ControlValues(fresh);
-    if (OptionPanel* equipment = dynamic_cast<OptionPanel*>(namedPanel("MachineEquip"))) equipment->ControlValues(fresh);
+    if (OptionPanel* equipment = dynamic_cast<OptionPanel*>(namedPanel("MachineEquip")))
+        equipment->ControlValues(fresh);
     double t = fresh.RaumTemperatur;
     if (!fresh.Lufteintritt.isEmpty()) {
         const auto value = frimo::parseLocaleNumber(fresh.Lufteintritt, c->Envirement().separators());
@@ -1172,7 +1179,8 @@ bool SelectionFrame::guardedSearch(std::optional<BusyGuard>& busy, const std::fu
         search();
     } catch (const std::exception& error) {
         busy.reset();
-        c->ShowMsgbox(c->LoadString(I_MsgSucheFehler) + QStringLiteral("\n") + QString::fromUtf8(error.what()),
+        c->ShowMsgbox(c->LoadString(I_MsgSucheFehler) + QStringLiteral("\n") +
+                          QString::fromUtf8(error.what()),
                       frimo::kStyleCritical);
         letMenueBerechnenTrue();
         return false;
@@ -1204,8 +1212,8 @@ bool SelectionFrame::fillVariantsLv(bool visible) {
     {
         const BusyGuard busy;
         m_grid->hide();
-        filled = c->GetDataVarZubLv(viewId(), c->Envirement().PreisFaktorAll().value_or(1.0), c->i_spracheflag,
-                                    currentRowValue(QStringLiteral("typ")).toString(),
+        filled = c->GetDataVarZubLv(viewId(), c->Envirement().PreisFaktorAll().value_or(1.0),
+                                    c->i_spracheflag, currentRowValue(QStringLiteral("typ")).toString(),
                                     currentRowValue(QStringLiteral("BetriebsartHlp")).toString(),
                                     currentRowValue(QStringLiteral("BetriebsartHlpVar")).toString());
     }
@@ -1239,10 +1247,11 @@ bool SelectionFrame::fillVariants(bool visible, const QString& artnrVar,
     // The price factor goes as text, as the variant query reads it; one that cannot be
     // computed goes empty, and the query refuses it with its message.
     const std::optional<double> factor = c->Envirement().PreisFaktorAll();
-    const QString factorText = factor ? frimo::formatGeneral(*factor, c->Envirement().separators()) : QString();
+    const QString factorText =
+        factor ? frimo::formatGeneral(*factor, c->Envirement().separators()) : QString();
     const int16_t line = viewId();
-    const bool filled =
-        c->GetDataVarZub(line, factorText, QStringLiteral("1"), QString(), typ, line, i_spracheflag, artnrVar);
+    const bool filled = c->GetDataVarZub(line, factorText, QStringLiteral("1"), QString(), typ, line,
+                                         i_spracheflag, artnrVar);
     VariantsDialog* dialog = c->View_Varianten();
     if (!filled || dialog == nullptr) {
         // Nothing to choose from: the result stays as it was.
@@ -1283,7 +1292,8 @@ void SelectionFrame::rateRowCopy(Cls_ResultSet& copy, const std::function<void()
             for (int j = 0; j < unitIds.size() && j < items.fieldCount(); ++j) {
                 const QVariant value = items.rowValue(row, j);
                 if (unitIds[j] > 0 && value.isValid() && !value.isNull())
-                    items.setRowValue(row, j, units.calcValue(unitIds[j], Cls_Units::getSYSTEM_STANDARD_ID(), value));
+                    items.setRowValue(row, j,
+                                      units.calcValue(unitIds[j], Cls_Units::getSYSTEM_STANDARD_ID(), value));
             }
     }
     copy.unitSystemId = Cls_Units::getSYSTEM_STANDARD_ID();

@@ -134,7 +134,8 @@ public:
     static void registerLineWindow(int16_t viewId, const char* stripClassId,
                                    const QList<StoredUnit>& storedUnits = {}) {
         registerLine(
-            viewId, QLatin1String(stripClassId), [](QWidget* parent) -> QWidget* { return new Strip(parent); },
+            viewId, QLatin1String(stripClassId),
+            [](QWidget* parent) -> QWidget* { return new Strip(parent); },
             [] { return std::make_unique<Window>(); }, Strip::S_DialogId, storedUnits);
     }
     ~SelectionFrame() override;
@@ -320,7 +321,8 @@ protected:
     /// Offers the circuit counts `counts` yields for the current row on the options window's
     /// circuit-count page; an error or no count is told with `failText` or `noCountText`. True
     /// when the page was shown.
-    bool offerCircuitCounts(const std::function<QVector<int16_t>()>& counts, int16_t noCountText, int16_t failText);
+    bool offerCircuitCounts(const std::function<QVector<int16_t>()>& counts, int16_t noCountText,
+                            int16_t failText);
     /// Hands the chosen unit to the line's report (when one is registered) for the data sheet
     /// or offer `reportType`, then sets the menus of a shown document.
     void startLineReport(const UnitChoice& choice, int16_t reportType);

@@ -25,19 +25,14 @@ using D = Cls_Definitions;
 
 /// The line's menu entries with their caption ids after the frame's, in the order of
 /// AddmenueBez (an empty name: a text loaded for no entry).
-const QList<SelectionFrame::Caption> kCaptions = SelectionFrame::frameCaptions() + QList<SelectionFrame::Caption>{
-    {"umnuGeraetedatenblatt", 1042},
-    {"umnuAngb_datenbl", 1043},
-    {QString(), 1044},
-    {"umnuZubehoer", 1045},
-    {"mnuItemCopyRecord", 1046},
-    {"umnuGeraeted_bl", 1042},
-    {"umnuAngbd_bl", 1043},
-    {"mnuItemExport", 1049},
-    {"mnuItemUnit", 1447},
-    {"mnuItemGeodaetLevel", 1461},
-    {"mnuDbAuflistung", 2081},
-};
+const QList<SelectionFrame::Caption> kCaptions =
+    SelectionFrame::frameCaptions() +
+    QList<SelectionFrame::Caption>{
+        {"umnuGeraetedatenblatt", 1042}, {"umnuAngb_datenbl", 1043},  {QString(), 1044},
+        {"umnuZubehoer", 1045},          {"mnuItemCopyRecord", 1046}, {"umnuGeraeted_bl", 1042},
+        {"umnuAngbd_bl", 1043},          {"mnuItemExport", 1049},     {"mnuItemUnit", 1447},
+        {"mnuItemGeodaetLevel", 1461},   {"mnuDbAuflistung", 2081},
+    };
 
 } // namespace
 

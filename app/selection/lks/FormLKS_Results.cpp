@@ -43,11 +43,12 @@ const QString kTyp = QStringLiteral("typ");
 
 /// Fields written from the rated copy into the chosen row, in this order.
 const char* const kCopiedBack[] = {
-    "Typ",  "X",       "Leistung", "Dps",    "Flaeche", "Luftstrom", "Wurf",  "Drehzahl", "Lwa",   "LPA",
-    "Preis", "VlKorr", "BlasKorr", "Zeich_Path", "Height", "Depth", "Width", "Bez_Id",  "Pakete", "Rohrsys",
-    "La_Tat", "RR",    "RL",       "LI",     "TMat",    "AAI",       "AlphaI", "AlphaS",  "DTM",   "FG",
-    "HL1",  "HL2",     "K",        "Re",     "VC",      "XL1",       "XL2",   "Equat",    "LRX",   "Phi2",
-    "Qo",   "tC1",     "tC2",      "tL1",    "tL2",     "wC",        "wL",    "DpL",      "SK_Var", "La_Id"};
+    "Typ",    "X",       "Leistung", "Dps",      "Flaeche",    "Luftstrom", "Wurf",  "Drehzahl", "Lwa",
+    "LPA",    "Preis",   "VlKorr",   "BlasKorr", "Zeich_Path", "Height",    "Depth", "Width",    "Bez_Id",
+    "Pakete", "Rohrsys", "La_Tat",   "RR",       "RL",         "LI",        "TMat",  "AAI",      "AlphaI",
+    "AlphaS", "DTM",     "FG",       "HL1",      "HL2",        "K",         "Re",    "VC",       "XL1",
+    "XL2",    "Equat",   "LRX",      "Phi2",     "Qo",         "tC1",       "tC2",   "tL1",      "tL2",
+    "wC",     "wL",      "DpL",      "SK_Var",   "La_Id"};
 
 int16_t toInt16(const QVariant& value) {
     return int16_t(std::nearbyint(value.toDouble()));
@@ -79,12 +80,14 @@ void FormLKS::SetProjectPos() {
 }
 
 bool FormLKS::Show_Zubehoer(bool Visible) {
-    return fillVariants(Visible, currentRowValue(QStringLiteral("SK_Var")).toString(), [](VariantsDialog& dialog) {
-        // The document buttons work once the brine report is there.
-        const bool reports = static_cast<bool>(frimo::components().lineReport[D::I_LKS]);
-        for (const char* name : {"btn_Geraete_Datenblatt", "btn_Angebots_Datenblatt"})
-            if (auto* button = dialog.widget()->findChild<QPushButton*>(QLatin1String(name))) button->setEnabled(reports);
-    });
+    return fillVariants(
+        Visible, currentRowValue(QStringLiteral("SK_Var")).toString(), [](VariantsDialog& dialog) {
+            // The document buttons work once the brine report is there.
+            const bool reports = static_cast<bool>(frimo::components().lineReport[D::I_LKS]);
+            for (const char* name : {"btn_Geraete_Datenblatt", "btn_Angebots_Datenblatt"})
+                if (auto* button = dialog.widget()->findChild<QPushButton*>(QLatin1String(name)))
+                    button->setEnabled(reports);
+        });
 }
 
 void FormLKS::umnuZubehoer_Click() {
@@ -124,7 +127,7 @@ FormLKS::CircuitLists FormLKS::libraryCircuitLists() {
 }
 
 QVector<int16_t> FormLKS::moeglicheX(const QString& skVar, int16_t rl, int16_t rr, int16_t pakete,
-                                      const CircuitLists& lists) {
+                                     const CircuitLists& lists) {
     std::array<float, kCircuitSlots> list{};
     const QString prefix = skVar.left(3);
     if (prefix == QLatin1String("306") || prefix == QLatin1String("312"))
@@ -149,7 +152,8 @@ void FormLKS::XAendern(bool rerate) {
     offerCircuitCounts(
         [this] {
             return moeglicheX(currentRowValue(QStringLiteral("SK_Var")).toString(),
-                              toInt16(currentRowValue(QStringLiteral("RL"))), toInt16(currentRowValue(QStringLiteral("RR"))),
+                              toInt16(currentRowValue(QStringLiteral("RL"))),
+                              toInt16(currentRowValue(QStringLiteral("RR"))),
                               toInt16(currentRowValue(QStringLiteral("Pakete"))),
                               circuitLists.XPossible ? circuitLists : libraryCircuitLists());
         },
@@ -209,9 +213,10 @@ void FormLKS::circuitChange(int16_t circuitCount) {
     model->refresh();
     setCurrentRecord(record);
     if (auto* zusatz = qobject_cast<MachineZusatz*>(panel(8)))
-        zusatz->SetZusatzValues(items.value(QStringLiteral("tL2")).toFloat(), items.value(QStringLiteral("Phi2")).toFloat(),
-                                items.value(QStringLiteral("FG")).toDouble(), items.value(QStringLiteral("wC")).toFloat(),
-                                items.value(QStringLiteral("Equat")).toDouble(), items.value(QStringLiteral("VC")).toDouble());
+        zusatz->SetZusatzValues(
+            items.value(QStringLiteral("tL2")).toFloat(), items.value(QStringLiteral("Phi2")).toFloat(),
+            items.value(QStringLiteral("FG")).toDouble(), items.value(QStringLiteral("wC")).toFloat(),
+            items.value(QStringLiteral("Equat")).toDouble(), items.value(QStringLiteral("VC")).toDouble());
 }
 
 void FormLKS::rerate() {
@@ -244,8 +249,8 @@ void FormLKS::rerate() {
     setCurrentRecord(walk.currentRowIndex());
     if (MachineParamLKS* strip = machineParamLKS()) {
         strip->SetTfQoVsValue(walk.value(QStringLiteral("Leistung")).toDouble());
-        strip->setSoleAustritt(frimo::formatNumber(walk.value(QStringLiteral("tC2")).toDouble(), QStringLiteral("0.0"),
-                                                   c->Envirement().separators()));
+        strip->setSoleAustritt(frimo::formatNumber(walk.value(QStringLiteral("tC2")).toDouble(),
+                                                   QStringLiteral("0.0"), c->Envirement().separators()));
     }
 }
 
@@ -257,7 +262,8 @@ void FormLKS::pruneNachrechnen(RecordSet& walk, int16_t drehzahl, int16_t x) {
             walk.deleteCurrent();
             break;
         }
-        if (toInt16(walk.value(QStringLiteral("X_OPTIMUM"))) != 1 && toInt16(walk.value(QStringLiteral("X"))) != x) {
+        if (toInt16(walk.value(QStringLiteral("X_OPTIMUM"))) != 1 &&
+            toInt16(walk.value(QStringLiteral("X"))) != x) {
             walk.deleteCurrent();
             break;
         }

@@ -117,7 +117,8 @@ MachineParamLKS::MachineParamLKS(QWidget* parent) : BrineStrip(QStringLiteral("M
     // The flow field, shown in flow mode in the capacity's place, drops a shown result when
     // typed into as every other field does; it is checked with the search, not when left.
     m_fieldRules = {m_combo, m_tfQo, {m_tfVs}, {m_tfVs}, 1069};
-    s_FeldFormat = {QStringLiteral("0"), QString(), QStringLiteral("0"), QString(), QString(), QString(), QString()};
+    s_FeldFormat = {QStringLiteral("0"), QString(), QStringLiteral("0"), QString(), QString(),
+                    QString(),           QString()};
     m_helpSpots = {{1069, {m_imgKMit}, {QStringLiteral("lbl_sole")}},
                    {1068, {m_tfKonz}, {QStringLiteral("lbl_konz*")}},
                    {2002, {m_tfLuft}, {QStringLiteral("lbl_Lufteintritt")}},
@@ -319,8 +320,7 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
         return;
     }
 
-    if (const QString message =
-            seriesAndFinMessage(double(si(m_tfLuft)), *fieldSpec(m_tfLuft));
+    if (const QString message = seriesAndFinMessage(double(si(m_tfLuft)), *fieldSpec(m_tfLuft));
         !message.isEmpty()) {
         fail(message, m_tfLuft);
         return;
@@ -438,7 +438,8 @@ void MachineParamLKS::LetLeistung(double value) {
 }
 
 void MachineParamLKS::SetTfQoVsValue(double value) {
-    m_tfQo->setText(format(value, s_FeldFormat.value(5).isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[5]));
+    m_tfQo->setText(
+        format(value, s_FeldFormat.value(5).isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[5]));
 }
 
 void MachineParamLKS::SetVsOfDuty() {

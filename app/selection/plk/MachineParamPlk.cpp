@@ -111,12 +111,13 @@ MachineParamPlk::MachineParamPlk(QWidget* parent) : LineStrip(QStringLiteral("Ma
     // Leaving the evaporation field starts no number check.
     m_fieldRules = {m_combo, m_tfQo, {}, {m_tfVerdampf}, 1073};
     s_FeldFormat = {QString(), QStringLiteral("0"), QString(), QStringLiteral("0.0"), QString()};
-    m_helpSpots = {{1073, {m_imgKMit}, {QStringLiteral("lbl_pumpen")}},
-                   {2002, {m_tfLuft}, {QStringLiteral("lbl_Lufteintritt*"), QStringLiteral("lbl_lufteintrittprozent")}},
-                   {1074, {m_tfFeuchte}, {QStringLiteral("lbl_Feuchte*")}},
-                   {2000, {m_tfVerdampf}, {QStringLiteral("lbl_verdampf")}},
-                   {1323, {m_tfUmwaelz}, {QStringLiteral("lbl_umwaeltz")}},
-                   {2003, {m_tfQo}, {QStringLiteral("lbl_Kaelteleistung*")}}};
+    m_helpSpots = {
+        {1073, {m_imgKMit}, {QStringLiteral("lbl_pumpen")}},
+        {2002, {m_tfLuft}, {QStringLiteral("lbl_Lufteintritt*"), QStringLiteral("lbl_lufteintrittprozent")}},
+        {1074, {m_tfFeuchte}, {QStringLiteral("lbl_Feuchte*")}},
+        {2000, {m_tfVerdampf}, {QStringLiteral("lbl_verdampf")}},
+        {1323, {m_tfUmwaelz}, {QStringLiteral("lbl_umwaeltz")}},
+        {2003, {m_tfQo}, {QStringLiteral("lbl_Kaelteleistung*")}}};
 
     if (callerStart() && controler() != nullptr) {
         const Cls_LineAuswahlkrit& start = controler()->PLKAuswahlkriterien();
@@ -371,7 +372,8 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
         return;
     }
 
-    if (const QString message = seriesAndFinMessage(double(float(tl1)), *fieldSpec(m_tfLuft)); !message.isEmpty()) {
+    if (const QString message = seriesAndFinMessage(double(float(tl1)), *fieldSpec(m_tfLuft));
+        !message.isEmpty()) {
         fail(message, m_tfLuft);
         return;
     }

@@ -12,16 +12,11 @@ constexpr int16_t C = GridColumnModel::kAlignCentre;
 
 // Captions are three lines each: gridsettings writes them.
 const ColumnSpec kSrkColumns[] = {
-    {"", 0, nullptr, 1387, "", 1360, L, true},
-    {"", 0, nullptr, 1333, "###,##0", 750, R, true},
-    {"", 0, nullptr, 1067, "###,##0.00", 850, R, true},
-    {"", 0, nullptr, 1066, "###,##0.00", 700, R, true},
-    {"", 0, nullptr, 3019, "###,##0", 900, R, true},
-    {"", 0, nullptr, 1389, "###,##0", 900, C, true},
-    {"", 0, nullptr, 3032, "###,##0", 800, L, true},
-    {"", 0, nullptr, 1914, "###,##0", 500, R, false},
-    {"", 0, nullptr, 1011, "###,##0", 1000, R, true},
-    {"", 0, nullptr, 1011, "###,##0", 1000, R, false},
+    {"", 0, nullptr, 1387, "", 1360, L, true},           {"", 0, nullptr, 1333, "###,##0", 750, R, true},
+    {"", 0, nullptr, 1067, "###,##0.00", 850, R, true},  {"", 0, nullptr, 1066, "###,##0.00", 700, R, true},
+    {"", 0, nullptr, 3019, "###,##0", 900, R, true},     {"", 0, nullptr, 1389, "###,##0", 900, C, true},
+    {"", 0, nullptr, 3032, "###,##0", 800, L, true},     {"", 0, nullptr, 1914, "###,##0", 500, R, false},
+    {"", 0, nullptr, 1011, "###,##0", 1000, R, true},    {"", 0, nullptr, 1011, "###,##0", 1000, R, false},
     {"", 0, nullptr, 1399, "###,##0.00", 1100, R, true},
 };
 
@@ -62,8 +57,9 @@ QStringList Cls_ViewAdapterSrk::ColumnText(int16_t /*i_CalcId*/, const QString& 
 
 QString Cls_ViewAdapterSrk::lpaCaptionSrk(const QString& distance) const {
     const QString b = QStringLiteral(" ");
-    return b + text(1011) + kBr + b + text(1467) + QString(std::max<int>(0, 4 - distance.size()), QLatin1Char(' ')) +
-           distance + unit(QStringLiteral(" [#3#]")) + kBr + b + text(1908);
+    return b + text(1011) + kBr + b + text(1467) +
+           QString(std::max<int>(0, 4 - distance.size()), QLatin1Char(' ')) + distance +
+           unit(QStringLiteral(" [#3#]")) + kBr + b + text(1908);
 }
 
 void Cls_ViewAdapterSrk::lineCaptions(const QString& s_Waehrung) {
@@ -74,7 +70,8 @@ void Cls_ViewAdapterSrk::lineCaptions(const QString& s_Waehrung) {
     // The distance of the sound pressure is the one of the advanced selection's device data.
     const QVariant metres = filter.getGeraeteDaten(Cls_Definitions::I_GerEntfProfi);
     const double shown = AppControler->LoadUnitVal(metres.toDouble(), kUnitLength).toDouble();
-    const frimo::Separators seps{AppControler->s_SepDec.isEmpty() ? QStringLiteral(".") : AppControler->s_SepDec,
+    const frimo::Separators seps{AppControler->s_SepDec.isEmpty() ? QStringLiteral(".")
+                                                                  : AppControler->s_SepDec,
                                  AppControler->s_SepThou};
     setCaption(I_ColLpa, lpaCaptionSrk(frimo::formatNumber(shown, QStringLiteral("0"), seps)));
 }

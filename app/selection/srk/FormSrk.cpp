@@ -85,13 +85,13 @@ const std::array<SelectionFrame::Placement, FormSrk::kPanels> FormSrk::kPlacemen
 void FormSrk::registerComponents() {
     Uctr_OkQuit::registerClass();
     // The capacity field holds the capacity in the mode a window opens in.
-    registerLineWindow<FormSrk, MachineParamSrk>(D::I_RKL, "Frimo.MachineParamSrk",
-                                                 {{"tf_lufteintritt", Cls_Units::kUnitTemperature},
-                                                  {"tf_Soleeintritt", Cls_Units::kUnitTemperature},
-                                                  {"tf_Soleaustritt", Cls_Units::kUnitTemperature},
-                                                  {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity},
-                                                  {"Txt_Abstd", Cls_Units::kUnitLengthMetres,
-                                                   QStringLiteral("DlgZu_SchallVorgSRK")}});
+    registerLineWindow<FormSrk, MachineParamSrk>(
+        D::I_RKL, "Frimo.MachineParamSrk",
+        {{"tf_lufteintritt", Cls_Units::kUnitTemperature},
+         {"tf_Soleeintritt", Cls_Units::kUnitTemperature},
+         {"tf_Soleaustritt", Cls_Units::kUnitTemperature},
+         {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity},
+         {"Txt_Abstd", Cls_Units::kUnitLengthMetres, QStringLiteral("DlgZu_SchallVorgSRK")}});
 }
 
 FormSrk::FormSrk(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {

@@ -41,11 +41,11 @@ const QString kTyp = QStringLiteral("typ");
 
 /// Fields written from the rated copy into the chosen row, in this order.
 const char* const kCopiedBack[] = {
-    "Typ",     "X",      "Leistung", "Dps",     "Flaeche", "SoleStrom", "AnzMotor", "Drehzahl", "Lwa",
-    "LPA",     "Preis",  "VlKorr",   "BlasKorr", "Zeich_Path", "Height", "Depth",  "Width",    "Bez_Id",
-    "Pakete",  "Rohrsys", "La_Tat",  "RR",      "RL",      "LI",        "TMat",     "AAI",      "AlphaI",
-    "AlphaS",  "DTM",    "K",        "Re",      "VC",      "Equat",     "LRX",      "Qo",       "tC1",
-    "tC2",     "tL1",    "tL2",      "wC",      "wL",      "DpL",       "SK_Var",   "La_Id"};
+    "Typ",    "X",       "Leistung", "Dps",      "Flaeche",    "SoleStrom", "AnzMotor", "Drehzahl", "Lwa",
+    "LPA",    "Preis",   "VlKorr",   "BlasKorr", "Zeich_Path", "Height",    "Depth",    "Width",    "Bez_Id",
+    "Pakete", "Rohrsys", "La_Tat",   "RR",       "RL",         "LI",        "TMat",     "AAI",      "AlphaI",
+    "AlphaS", "DTM",     "K",        "Re",       "VC",         "Equat",     "LRX",      "Qo",       "tC1",
+    "tC2",    "tL1",     "tL2",      "wC",       "wL",         "DpL",       "SK_Var",   "La_Id"};
 
 int16_t toInt16(const QVariant& value) {
     return int16_t(std::nearbyint(value.toDouble()));
@@ -283,7 +283,8 @@ void FormSrk::rerate() {
     // Nothing found: the controller said so and dropped the former result; there is no rated
     // row to take values from.
     auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
-    if (!getData() || getData() == before || model == nullptr || model->recordSet().recordCount() == 0) return;
+    if (!getData() || getData() == before || model == nullptr || model->recordSet().recordCount() == 0)
+        return;
 
     RecordSet walk = model->recordSet().clone();
     walk.moveFirst();
@@ -301,9 +302,10 @@ void FormSrk::rerate() {
     if (MachineParamSrk* strip = machineParamSrk()) {
         // The shared field holds what the mode gives: the capacity, or in the flow modes the flow.
         const bool flow = i_ModeCalcStandard == D::I_CalcStandardV;
-        strip->SetTfQoVsValue(walk.value(flow ? QStringLiteral("VC") : QStringLiteral("Leistung")).toDouble());
-        strip->setSoleAustritt(frimo::formatNumber(walk.value(QStringLiteral("tC2")).toDouble(), QStringLiteral("0.0"),
-                                                   c->Envirement().separators()));
+        strip->SetTfQoVsValue(
+            walk.value(flow ? QStringLiteral("VC") : QStringLiteral("Leistung")).toDouble());
+        strip->setSoleAustritt(frimo::formatNumber(walk.value(QStringLiteral("tC2")).toDouble(),
+                                                   QStringLiteral("0.0"), c->Envirement().separators()));
     }
 }
 

@@ -73,10 +73,17 @@ const LineStrip::LabelSpec kLabels[] = {
 /// The eleven caption texts; the humidity pair (1303, 1397) has no label on this strip.
 const int16_t kCaptionIds[] = {3300, 3301, 1397, 1301, 1302, 1303, 1397, 3302, 3303, 3304, 3305};
 /// The label of each caption, none for the humidity pair.
-const char* const kCaptionLabels[] = {"lbl_sole",         "lbl_konz1",           "lbl_konz2",
-                                      "lbl_Lufteintritt", "lbl_lufteintrittprozent", nullptr,
-                                      nullptr,            "lbl_Soleeintritt",    "lbl_SoleeintrittUnten",
-                                      "lbl_Soleaustritt", "Lbl_SoleaustrittUnten"};
+const char* const kCaptionLabels[] = {"lbl_sole",
+                                      "lbl_konz1",
+                                      "lbl_konz2",
+                                      "lbl_Lufteintritt",
+                                      "lbl_lufteintrittprozent",
+                                      nullptr,
+                                      nullptr,
+                                      "lbl_Soleeintritt",
+                                      "lbl_SoleeintrittUnten",
+                                      "lbl_Soleaustritt",
+                                      "Lbl_SoleaustrittUnten"};
 
 /// The mouse-over areas over the column heads with their help text.
 struct ImageSpec {
@@ -85,8 +92,8 @@ struct ImageSpec {
     int16_t textId;
 };
 const ImageSpec kImages[] = {
-    {"Img_Sole", 0, 1935, 855, 1069},       {"Img_SoleKonz", 1920, 735, 735, 1068},
-    {"Img_LuftEin", 2640, 975, 735, 2002},  {"Img_SoleEin1", 3600, 1290, 495, 1071},
+    {"Img_Sole", 0, 1935, 855, 1069},        {"Img_SoleKonz", 1920, 735, 735, 1068},
+    {"Img_LuftEin", 2640, 975, 735, 2002},   {"Img_SoleEin1", 3600, 1290, 495, 1071},
     {"Img_SoleAus1", 4890, 1380, 495, 1072}, {"Img_QR", 6270, 1335, 495, 1067},
 };
 
@@ -133,7 +140,8 @@ MachineParamSrk::MachineParamSrk(QWidget* parent) : BrineStrip(QStringLiteral("M
     s_FeldFormat = {QStringLiteral("0"), QString(), QString(), QString(), QString()};
     for (int i = 0; i < m_images.size(); ++i)
         m_helpSpots.append({kImages[i].textId, {m_images[i]}, {}});
-    m_helpSpots += QList<HelpSpot>{{2002, {m_tfLuft}, {}}, {1071, {m_tfTs1}, {}}, {1072, {m_tfTs2}, {}}, {1067, {m_tfQo}, {}}};
+    m_helpSpots += QList<HelpSpot>{
+        {2002, {m_tfLuft}, {}}, {1071, {m_tfTs1}, {}}, {1072, {m_tfTs2}, {}}, {1067, {m_tfQo}, {}}};
 
     if (callerStart() && controler() != nullptr) {
         const Cls_LineAuswahlkrit& start = controler()->SRKAuswahlkriterien();
@@ -300,7 +308,8 @@ bool MachineParamSrk::VerifyEingabe() {
     return true;
 }
 
-MachineParamSrk::Trial MachineParamSrk::trial(int32_t brine, float conc, float tL1, float tC1, float tC2) const {
+MachineParamSrk::Trial MachineParamSrk::trial(int32_t brine, float conc, float tL1, float tC1,
+                                              float tC2) const {
     if (trialOverride()) return trialOverride()(brine, conc, tL1, tC1, tC2);
     static rating::Libraries libraries(libraryAnchor());
     auto srkqrh = libraries.entry<rating::SrkqrhFn>(rating::kVelgoSRK, "SRKQRH");
@@ -318,7 +327,8 @@ MachineParamSrk::Trial MachineParamSrk::trial(int32_t brine, float conc, float t
     unit.X = 6.0f;
     ErgebnisSrk out{};
     Trial result;
-    result.ok = srkqrh(brine, conc, 0, 0.0f, 1.0f, 5.0f, tL1, tC1, tC2, 0.0, 0.0f, &result.status, &unit, &out);
+    result.ok =
+        srkqrh(brine, conc, 0, 0.0f, 1.0f, 5.0f, tL1, tC1, tC2, 0.0, 0.0f, &result.status, &unit, &out);
     return result;
 }
 
@@ -377,14 +387,18 @@ void MachineParamSrk::CheckParameterValues(bool& b_Ok) {
         fail(text(I_MsgSieden), nullptr);
         break;
     case kStatusUnknownBrine:
-        fail(text(I_MsgSoleUnbekannt) + QStringLiteral(" (") + m_combo->currentText() + QLatin1Char(')'), nullptr);
+        fail(text(I_MsgSoleUnbekannt) + QStringLiteral(" (") + m_combo->currentText() + QLatin1Char(')'),
+             nullptr);
         break;
     case kStatusNoBrineLibrary:
     case kStatusNoBrineEntry:
-        fail(text(I_MsgBibliothek) + QStringLiteral(" (") + QString::number(result.status) + QLatin1Char(')'), nullptr);
+        fail(text(I_MsgBibliothek) + QStringLiteral(" (") + QString::number(result.status) + QLatin1Char(')'),
+             nullptr);
         break;
     default:
-        fail(text(I_MsgProbeFehler) + QStringLiteral(" (") + QString::number(result.status) + QLatin1Char(')'), nullptr);
+        fail(text(I_MsgProbeFehler) + QStringLiteral(" (") + QString::number(result.status) +
+                 QLatin1Char(')'),
+             nullptr);
         break;
     }
 }

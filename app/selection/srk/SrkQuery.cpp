@@ -44,7 +44,8 @@ QStringList SrkQuery::seriesCodes(const Cls_UserDataFilter& filter) {
     return frimo::mappedSeriesCodes(filter, kSrkSeries, false);
 }
 
-std::optional<std::pair<qint64, qint64>> SrkQuery::airVolumeBounds(const Cls_UserDataFilter& f, VlMinLvFn vlMinLv) {
+std::optional<std::pair<qint64, qint64>> SrkQuery::airVolumeBounds(const Cls_UserDataFilter& f,
+                                                                   VlMinLvFn vlMinLv) {
     const std::optional<double> air = frimo::parseLocaleNumber(f.Lufteintritt, frimo::Separators::system());
     if (!air) return std::nullopt;
     const float tL1 = static_cast<float>(*air);
@@ -79,8 +80,8 @@ SrkQueryResult SrkQuery::GetSelect(const SrkQueryInput& input) {
     }
 
     ProductQueryBuilder q;
-    selectBasis(q, input.WertDestID, frimo::activeCodes(f.VerdamferartPerlane).contains(QStringLiteral("CGQV")),
-                series);
+    selectBasis(q, input.WertDestID,
+                frimo::activeCodes(f.VerdamferartPerlane).contains(QStringLiteral("CGQV")), series);
     const int32_t fan = f.Ventilator.trimmed().toInt();
     const bool twoModes = frimo::addLvFan(q, fan, input.i_spracheflag);
     if (profi) {
@@ -98,8 +99,9 @@ SrkQueryResult SrkQuery::GetSelect(const SrkQueryInput& input) {
             .appendValue(bounds->second)
             .append(QStringLiteral(" and "));
         const frimo::Separators seps = frimo::Separators::system();
-        result.airVolume = SrkQueryResult::AirVolume{QString::number(bounds->first), QString::number(bounds->second),
-                                                     frimo::formatGeneral(kVlMinFactor, seps), QStringLiteral("6")};
+        result.airVolume =
+            SrkQueryResult::AirVolume{QString::number(bounds->first), QString::number(bounds->second),
+                                      frimo::formatGeneral(kVlMinFactor, seps), QStringLiteral("6")};
     }
     frimo::finishLineQuery(q, input, D::I_RKL, result, window);
     SearchRequest& r = result.request;

@@ -21,24 +21,38 @@ struct Stem {
     const char* name;
     int control;
 };
-const Stem kStems[] = {{"wandkonsole", D::I_CtrBefest},     {"standkonsole", D::I_CtrBefest},
-                       {"heizregister", D::I_CtrHeizreg},   {"heiz_zusatz", D::I_CtrHeizreg},
-                       {"isoendscheib", D::I_CtrKaeltetech}, {"vusken", D::I_CtrVuskEn},
-                       {"vuskenv462", D::I_CtrVuskEnV462},  {"lah", D::I_CtrAnsaugh},
-                       {"jv", D::I_CtrJorumV},              {"vrb", D::I_CtrVentRingB},
-                       {"rep", D::I_CtrRepSchalt},          {"klemm", D::I_CtrKlemmD},
-                       {"stufenschalt", D::I_CtrStufeSch},  {"elkond", D::I_CtrKondDreh},
-                       {"tsa", D::I_CtrTextilA},            {"ventaxil", D::I_CtrVenTaxil},
+const Stem kStems[] = {{"wandkonsole", D::I_CtrBefest},
+                       {"standkonsole", D::I_CtrBefest},
+                       {"heizregister", D::I_CtrHeizreg},
+                       {"heiz_zusatz", D::I_CtrHeizreg},
+                       {"isoendscheib", D::I_CtrKaeltetech},
+                       {"vusken", D::I_CtrVuskEn},
+                       {"vuskenv462", D::I_CtrVuskEnV462},
+                       {"lah", D::I_CtrAnsaugh},
+                       {"jv", D::I_CtrJorumV},
+                       {"vrb", D::I_CtrVentRingB},
+                       {"rep", D::I_CtrRepSchalt},
+                       {"klemm", D::I_CtrKlemmD},
+                       {"stufenschalt", D::I_CtrStufeSch},
+                       {"elkond", D::I_CtrKondDreh},
+                       {"tsa", D::I_CtrTextilA},
+                       {"ventaxil", D::I_CtrVenTaxil},
                        {"luftfilter", D::I_CtrLuftFilter}};
 
 // The heating register with additional heating: priced together with the heating register.
 constexpr int16_t kBezHeizZusatz = 375;
 
-bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+bool isNull(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
 
-QString textOrEmpty(const QVariant& v) { return isNull(v) ? QString() : v.toString(); }
+QString textOrEmpty(const QVariant& v) {
+    return isNull(v) ? QString() : v.toString();
+}
 
-CtrItem defaultItem() { return CtrItem{}; }
+CtrItem defaultItem() {
+    return CtrItem{};
+}
 
 // A value the dialog cannot do without; missing, the query ends with a message naming it.
 QVariant required(const RecordSet& rst, const QString& field, const QString& unit) {
@@ -56,9 +70,12 @@ double requiredNumber(const RecordSet& rst, const QString& field, const QString&
 
 } // namespace
 
-Cls_DAO_VarZub::Cls_DAO_VarZub(QSqlDatabase db) : m_db(std::move(db)), m_set(std::make_unique<Cls_VarZubSet>()) {}
+Cls_DAO_VarZub::Cls_DAO_VarZub(QSqlDatabase db)
+    : m_db(std::move(db)), m_set(std::make_unique<Cls_VarZubSet>()) {}
 
-QSqlDatabase Cls_DAO_VarZub::database() const { return m_db.isValid() ? m_db : frimo::g_ConnProdukt(); }
+QSqlDatabase Cls_DAO_VarZub::database() const {
+    return m_db.isValid() ? m_db : frimo::g_ConnProdukt();
+}
 
 int16_t Cls_DAO_VarZub::languageId() const {
     if (!AppPersistent) return 1;
@@ -66,8 +83,8 @@ int16_t Cls_DAO_VarZub::languageId() const {
 }
 
 Cls_VarZubSet& Cls_DAO_VarZub::GetDataVarZub(const QString& s_Select, const QString& /*s_From*/,
-                                              const QString& /*s_Where*/, const QString& s_GeraetBez,
-                                              int16_t i_ActView, const QString& s_Artnr_Var) {
+                                             const QString& /*s_Where*/, const QString& s_GeraetBez,
+                                             int16_t i_ActView, const QString& s_Artnr_Var) {
     const std::optional<double> parsedFactor = frimo::parseLocaleNumber(s_Select, Separators);
     if (!parsedFactor) throw VarZubError(VarZubError::I_MsgPreisfaktor, s_Select);
     const double factor = *parsedFactor;
@@ -84,23 +101,31 @@ Cls_VarZubSet& Cls_DAO_VarZub::GetDataVarZub(const QString& s_Select, const QStr
         unit.append("Select g.bez, g.artnr, p.Brutto_euro as Preis, "
                     " Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_Lager, Kennzeichen ");
         unit.append(i_ActView == D::I_LKR ? " From velgo_lk_geraet g, " : " From velgo_lv_geraet g, ");
-        unit.append(" velgo_preise p  Where ").appendValue(s_GeraetBez).append(" = g.bez and g.artnr=p.artnr ");
+        unit.append(" velgo_preise p  Where ")
+            .appendValue(s_GeraetBez)
+            .append(" = g.bez and g.artnr=p.artnr ");
     } else if (brine || pump) {
         const QString v = brine ? "KS" : "KP";
-        unit.append("Select g.bez, g.artnr,  " + v + ".artnr_var, p1.brutto_euro,  p.Brutto_euro as Preis, "
-                    " p1.Proko_LG1, p1.Proko_LG2, p1.Proko_LG3, p1.Proko_LG5, p1.Proko_Lager, p1.Kennzeichen  ");
-        unit.append(" From velgo_lk_geraet g, " + QString(brine ? "velgo_lk_var_sole " : "velgo_lk_var_pumpe ") + v +
+        unit.append(
+            "Select g.bez, g.artnr,  " + v +
+            ".artnr_var, p1.brutto_euro,  p.Brutto_euro as Preis, "
+            " p1.Proko_LG1, p1.Proko_LG2, p1.Proko_LG3, p1.Proko_LG5, p1.Proko_Lager, p1.Kennzeichen  ");
+        unit.append(" From velgo_lk_geraet g, " +
+                    QString(brine ? "velgo_lk_var_sole " : "velgo_lk_var_pumpe ") + v +
                     ",  velgo_preise p, velgo_preise p1  Where ");
-        unit.appendValue(s_GeraetBez).append(" = g.bez and  " + v + ".artnr_var=p1.artnr and  g.artnr=p.artnr and ");
-        unit.append(" g.artnr=" + v + ".artnr_grundgeraet and  " + v + ".artnr_var = ").appendValue(s_Artnr_Var);
+        unit.appendValue(s_GeraetBez)
+            .append(" = g.bez and  " + v + ".artnr_var=p1.artnr and  g.artnr=p.artnr and ");
+        unit.append(" g.artnr=" + v + ".artnr_grundgeraet and  " + v + ".artnr_var = ")
+            .appendValue(s_Artnr_Var);
     } else {
         throw VarZubError(VarZubError::I_MsgGeraetFehlt, s_GeraetBez);
     }
     RecordSet rstUnit = unit.fetch(db);
     rstUnit.moveFirst();
     if (!rstUnit.hasCurrent())
-        throw VarZubError(VarZubError::I_MsgGeraetFehlt,
-                          (brine || pump) && !s_Artnr_Var.isEmpty() ? s_GeraetBez + " / " + s_Artnr_Var : s_GeraetBez);
+        throw VarZubError(VarZubError::I_MsgGeraetFehlt, (brine || pump) && !s_Artnr_Var.isEmpty()
+                                                             ? s_GeraetBez + " / " + s_Artnr_Var
+                                                             : s_GeraetBez);
 
     // 2. and 3. Unit fields; a brine or pump unit is ordered under its variant's number.
     set.KuehlerArtno = required(rstUnit, "artNr", s_GeraetBez).toString();
@@ -108,13 +133,14 @@ Cls_VarZubSet& Cls_DAO_VarZub::GetDataVarZub(const QString& s_Select, const QStr
     if (brine || pump) {
         const QVariant variant = required(rstUnit, "artnr_var", s_GeraetBez);
         // The pump variant's price is summed by the same rule as the brine circuit variant's.
-        const QVariant sum = Cls_DAO_StandardLks::GetSumme(rstUnit.value("preis"), variant, rstUnit.value("artNr"),
-                                                           rstUnit.value("brutto_euro"), false);
+        const QVariant sum = Cls_DAO_StandardLks::GetSumme(
+            rstUnit.value("preis"), variant, rstUnit.value("artNr"), rstUnit.value("brutto_euro"), false);
         set.SoleArtno = variant.toString();
         set.KuehlerArtno = variant.toString();
         set.KuehlerPreis = frimo::formatGeneral(factor * sum.toDouble(), Separators);
     } else {
-        set.KuehlerPreis = frimo::formatGeneral(factor * requiredNumber(rstUnit, "preis", s_GeraetBez), Separators);
+        set.KuehlerPreis =
+            frimo::formatGeneral(factor * requiredNumber(rstUnit, "preis", s_GeraetBez), Separators);
     }
 
     // 4. Variant lists and general accessories of control indexes 0 to 4.
@@ -137,7 +163,8 @@ Cls_VarZubSet& Cls_DAO_VarZub::GetDataVarZub(const QString& s_Select, const QStr
             for (int k = 0; k < ids.size(); ++k) {
                 const QString text = textOrEmpty(lists.at(lists.Text, c).value(k));
                 if (isNull(ids.at(k)) || text.isEmpty()) continue;
-                while (items.size() < k + 1) items.append(defaultItem());
+                while (items.size() < k + 1)
+                    items.append(defaultItem());
                 CtrItem& item = items[k];
                 item.Id_AusLkBez = int16_t(ids.at(k).toInt());
                 item.Bez = text;
@@ -151,7 +178,8 @@ Cls_VarZubSet& Cls_DAO_VarZub::GetDataVarZub(const QString& s_Select, const QStr
                 item.Kennzeichen = textOrEmpty(lists.at(lists.Kennzeichen, c).value(k));
             }
             CtrArrays arrays;
-            for (const CtrItem& item : items) arrays.append(item);
+            for (const CtrItem& item : items)
+                arrays.append(item);
             set.Let_CtrData(int16_t(c), arrays);
         }
     } else {
@@ -169,9 +197,11 @@ QueryText Cls_DAO_VarZub::GetSqlVarianten(int i) const {
     const QString B = T + ".Bez";
     QueryText q;
     if (i == D::I_CtrRegeler) {
-        q.append("SELECT " + T + ".Bez, velgo_sprache.Bez as zusatztext, velgo_preise.artnr, "
-                 "velgo_preise.brutto_euro  as Preis,  Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_Lager, "
-                 "Kennzeichen ");
+        q.append(
+            "SELECT " + T +
+            ".Bez, velgo_sprache.Bez as zusatztext, velgo_preise.artnr, "
+            "velgo_preise.brutto_euro  as Preis,  Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_Lager, "
+            "Kennzeichen ");
         q.append(" FROM " + T + ", velgo_sprache, velgo_preise ");
         q.append("WHERE " + T + ".artnr=velgo_preise.artnr and " + T +
                  ".sprache_id=velgo_sprache.id and velgo_sprache.langid=");
@@ -180,7 +210,8 @@ QueryText Cls_DAO_VarZub::GetSqlVarianten(int i) const {
         return q;
     }
     // Both designation columns are named Bez: each gets its qualified name as its alias.
-    q.append("SELECT " + B + " as \"" + B + "\", velgo_sprache.bez as \"velgo_sprache.Bez\", velgo_preise.artnr, "
+    q.append("SELECT " + B + " as \"" + B +
+             "\", velgo_sprache.bez as \"velgo_sprache.Bez\", velgo_preise.artnr, "
              "velgo_preise.brutto_euro as Preis,  Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_Lager, "
              "Kennzeichen ");
     q.append(" FROM velgo_lk_geraet g, velgo_sprache, " + T + ", velgo_preise ");
@@ -200,8 +231,10 @@ void Cls_DAO_VarZub::VariantenLesen(RecordSet& rst, int i, CtrArrays& arrays, do
         arrays.append(defaultItem());
         return;
     }
-    const QString idField = i == D::I_CtrRegeler ? QStringLiteral("Bez") : QLatin1String(kTabelle[i]) + ".Bez";
-    const QString textField = i == D::I_CtrRegeler ? QStringLiteral("ZUSATZTEXT") : QStringLiteral("velgo_sprache.Bez");
+    const QString idField =
+        i == D::I_CtrRegeler ? QStringLiteral("Bez") : QLatin1String(kTabelle[i]) + ".Bez";
+    const QString textField =
+        i == D::I_CtrRegeler ? QStringLiteral("ZUSATZTEXT") : QStringLiteral("velgo_sprache.Bez");
     for (; !rst.eof(); rst.moveNext()) {
         CtrItem item;
         item.Id_AusLkBez = int16_t(required(rst, idField, m_geraetBez).toInt());
@@ -249,8 +282,8 @@ void Cls_DAO_VarZub::ZubehoerListenFuellen(RecordSet& rst, int mode, ZubListen& 
         lists.at(lists.Anz, stem.control).append(rst.value(s + "_anz"));
         lists.at(lists.Artnr, stem.control).append(rst.value(s + "_artnr"));
         lists.at(lists.Text, stem.control).append(QString());
-        for (auto* list : {&lists.Preis, &lists.Proko_LG1, &lists.Proko_LG2, &lists.Proko_LG3, &lists.Proko_LG5,
-                           &lists.Proko_Lager, &lists.Kennzeichen})
+        for (auto* list : {&lists.Preis, &lists.Proko_LG1, &lists.Proko_LG2, &lists.Proko_LG3,
+                           &lists.Proko_LG5, &lists.Proko_Lager, &lists.Kennzeichen})
             lists.at(*list, stem.control).append(QVariant());
     }
     ZubehoerTextPreisLesen(lists, factor);
@@ -307,8 +340,9 @@ void Cls_DAO_VarZub::ZubehoerTextPreisLesen(ZubListen& lists, double factor) con
 
     // No article to price: the statement would have an empty IN list.
     if (!artnrs.isEmpty()) {
-        QueryText priceQuery("SELECT p.Brutto_euro as Preis, p.artnr, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, "
-                             "Proko_Lager, Kennzeichen  FROM velgo_preise P WHERE p.artnr in (");
+        QueryText priceQuery(
+            "SELECT p.Brutto_euro as Preis, p.artnr, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, "
+            "Proko_Lager, Kennzeichen  FROM velgo_preise P WHERE p.artnr in (");
         priceQuery.appendValueList(artnrs).append(")");
         RecordSet prices = priceQuery.fetch(db);
         auto cost = [&](const QVariant& v, int anz) {

@@ -33,9 +33,9 @@ public:
     QString detail() const { return m_detail; }
 
     /// Text ids of the messages.
-    static constexpr int16_t I_MsgPreisfaktor = 3991;    ///< price factor is no number
-    static constexpr int16_t I_MsgGeraetFehlt = 3992;    ///< unit or variant not in the catalogue
-    static constexpr int16_t I_MsgKatalogWert = 3993;    ///< a value the dialog needs is missing
+    static constexpr int16_t I_MsgPreisfaktor = 3991; ///< price factor is no number
+    static constexpr int16_t I_MsgGeraetFehlt = 3992; ///< unit or variant not in the catalogue
+    static constexpr int16_t I_MsgKatalogWert = 3993; ///< a value the dialog needs is missing
 
 private:
     int16_t m_textId;

@@ -30,7 +30,9 @@ CtrItem CtrArrays::item(int k) const {
     return out;
 }
 
-void CtrArrays::clear() { *this = CtrArrays{}; }
+void CtrArrays::clear() {
+    *this = CtrArrays{};
+}
 
 const CtrData& Cls_VarZubSet::slot(int16_t i_IdCtr) const {
     if (i_IdCtr < 0 || i_IdCtr >= kSlotCount) throw std::out_of_range("control index out of range");
@@ -50,7 +52,8 @@ void Cls_VarZubSet::Let_CtrData(int16_t i_IdCtr, const CtrArrays& a) {
         if (size < n) throw std::out_of_range("entry arrays shorter than the designation ids");
 
     CtrData filled;
-    for (int k = 0; k < n; ++k) filled.items.append(a.item(k));
+    for (int k = 0; k < n; ++k)
+        filled.items.append(a.item(k));
     if (n == 1 && filled.items.front().Artno.isEmpty())
         filled.AnzItems = -1;
     else
@@ -63,7 +66,8 @@ void Cls_VarZubSet::Get_CtrData(int16_t i_IdCtr, CtrArrays& arrays, int16_t& i_A
     const CtrData& source = slot(i_IdCtr);
     arrays.clear();
     i_AnzItems = source.AnzItems;
-    for (int k = 0; k <= source.AnzItems; ++k) arrays.append(source.items.at(k));
+    for (int k = 0; k <= source.AnzItems; ++k)
+        arrays.append(source.items.at(k));
 }
 
 QVector<CtrItem> Cls_VarZubSet::entries(int16_t i_IdCtr) const {
@@ -71,4 +75,6 @@ QVector<CtrItem> Cls_VarZubSet::entries(int16_t i_IdCtr) const {
     return source.items.mid(0, source.AnzItems + 1);
 }
 
-int16_t Cls_VarZubSet::AnzItems(int16_t i_IdCtr) const { return slot(i_IdCtr).AnzItems; }
+int16_t Cls_VarZubSet::AnzItems(int16_t i_IdCtr) const {
+    return slot(i_IdCtr).AnzItems;
+}

@@ -16,8 +16,8 @@ QStringList VarZubAnswerLines(const Cls_Var_Zub* record, const QString& grossTot
         headings.append(h);
     }
     for (const QString& h : headings) {
-        const bool withDesignation =
-            (exceptions.size() > 0 && exceptions.at(0) == h) || (exceptions.size() > 1 && exceptions.at(1) == h);
+        const bool withDesignation = (exceptions.size() > 0 && exceptions.at(0) == h) ||
+                                     (exceptions.size() > 1 && exceptions.at(1) == h);
         QString single;
         QString numbered;
         QString key;

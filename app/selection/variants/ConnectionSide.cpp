@@ -5,7 +5,9 @@
 
 #include <cmath>
 
-double getRohreJeStrang(double RR, double RL, double X) { return RR * RL / X; }
+double getRohreJeStrang(double RR, double RL, double X) {
+    return RR * RL / X;
+}
 
 namespace {
 

@@ -57,7 +57,8 @@ const FieldRow kCtrRows[20] = {
     {"Check_abtauzbhansaughaube", "tf_zbhansaughaube", "tf_zbhansaughaubePreis", 3860, 1347, "#2:"},
     {"Check_abtauzbhjorumvask", "tf_zbhjorumvask", "tf_zbhjorumvaskPreis", 4110, 1347, "#3:"},
     {"Check_abtauzbhventringheiz", "tf_zbhventringheiz", "tf_zbhventringheizPreis", 4360, 1347, "#4:"},
-    {"Check_VentZbhreparaturschalter", "tf_Zbhreparaturschalter", "tf_ZbhreparaturschalterPreis", 4850, 1349, "#1:"},
+    {"Check_VentZbhreparaturschalter", "tf_Zbhreparaturschalter", "tf_ZbhreparaturschalterPreis", 4850, 1349,
+     "#1:"},
     {"Check_VentZbhklemmdose", "tf_Zbhklemmdose", "tf_ZbhklemmdosePreis", 5120, 1349, "#2:"},
     {"Check_VentZbhstufenschalter", "tf_Zbhstufenschalter", "tf_ZbhstufenschalterPreis", 5370, 1349, "#3:"},
     {"check_VentZbhkondensator", "tf_Zbhkondensator", "tf_ZbhkondensatorPreis", 5610, 1349, "#4:"},
@@ -85,17 +86,28 @@ struct RowRef {
 /// The rows in the order the documents list them; a position takes them in the dialog's order
 /// from top to bottom, which puts the free line last.
 const RowRef kDocumentOrder[] = {
-    {RowRef::Control, D::I_CtrVent},        {RowRef::Housing, D::I_CtrTropfwaIso},
-    {RowRef::Housing, D::I_CtrVentKlapp},    {RowRef::Housing, D::I_CtrTropfwaKlapp},
-    {RowRef::Housing, D::I_CtrEdelstahl},    {RowRef::Control, D::I_CtrAbtau},
-    {RowRef::Control, D::I_CtrKorr},         {RowRef::Control, D::I_CtrBefest},
-    {RowRef::Control, D::I_CtrHeizreg},      {RowRef::Control, D::I_CtrVuskEn},
-    {RowRef::Control, D::I_CtrAnsaugh},      {RowRef::Control, D::I_CtrJorumV},
-    {RowRef::Control, D::I_CtrVentRingB},    {RowRef::Control, D::I_CtrRepSchalt},
-    {RowRef::Control, D::I_CtrKlemmD},       {RowRef::Control, D::I_CtrStufeSch},
-    {RowRef::Control, D::I_CtrKondDreh},     {RowRef::Control, D::I_CtrTextilA},
-    {RowRef::Control, D::I_CtrVenTaxil},     {RowRef::Control, D::I_CtrLuftFilter},
-    {RowRef::Own, 0},                        {RowRef::Control, D::I_CtrRegeler},
+    {RowRef::Control, D::I_CtrVent},
+    {RowRef::Housing, D::I_CtrTropfwaIso},
+    {RowRef::Housing, D::I_CtrVentKlapp},
+    {RowRef::Housing, D::I_CtrTropfwaKlapp},
+    {RowRef::Housing, D::I_CtrEdelstahl},
+    {RowRef::Control, D::I_CtrAbtau},
+    {RowRef::Control, D::I_CtrKorr},
+    {RowRef::Control, D::I_CtrBefest},
+    {RowRef::Control, D::I_CtrHeizreg},
+    {RowRef::Control, D::I_CtrVuskEn},
+    {RowRef::Control, D::I_CtrAnsaugh},
+    {RowRef::Control, D::I_CtrJorumV},
+    {RowRef::Control, D::I_CtrVentRingB},
+    {RowRef::Control, D::I_CtrRepSchalt},
+    {RowRef::Control, D::I_CtrKlemmD},
+    {RowRef::Control, D::I_CtrStufeSch},
+    {RowRef::Control, D::I_CtrKondDreh},
+    {RowRef::Control, D::I_CtrTextilA},
+    {RowRef::Control, D::I_CtrVenTaxil},
+    {RowRef::Control, D::I_CtrLuftFilter},
+    {RowRef::Own, 0},
+    {RowRef::Control, D::I_CtrRegeler},
 };
 /// The place of the free line among a position's lines: after every other.
 constexpr int16_t kOwnLineRank = 100;
@@ -105,13 +117,29 @@ const char* const kHousingCaptions[4] = {"V8.41 : isolierte Tropfwanne", "V8.42 
 const int16_t kHousingBezIds[4] = {200, 210, 220, 230};
 
 // The price fields the total adds, in its order.
-const char* const kPriceFields[23] = {
-    "tf_GeraetPreis", "tf_VentPreis", "tf_topfwisoliertPreis", "tf_ventklappbarPreis",
-    "tf_topfwklappbarPreis", "tf_edelstahlPreis", "tf_abtauungPreis", "tf_rostschutzPreis",
-    "tf_befestigungPreis", "tf_heizregisterPreis", "tf_zbhvuskenPreis", "tf_zbhansaughaubePreis",
-    "tf_zbhjorumvaskPreis", "tf_zbhventringheizPreis", "tf_ZbhreparaturschalterPreis", "tf_ZbhklemmdosePreis",
-    "tf_ZbhstufenschalterPreis", "tf_ZbhkondensatorPreis", "tf_ZbhTextiladapterPreis", "tf_ZbhVentaxilPreis",
-    "tf_ZbhLuftfilterPreis", "tf_sonstigesPreis", "tf_ReglerPreis"};
+const char* const kPriceFields[23] = {"tf_GeraetPreis",
+                                      "tf_VentPreis",
+                                      "tf_topfwisoliertPreis",
+                                      "tf_ventklappbarPreis",
+                                      "tf_topfwklappbarPreis",
+                                      "tf_edelstahlPreis",
+                                      "tf_abtauungPreis",
+                                      "tf_rostschutzPreis",
+                                      "tf_befestigungPreis",
+                                      "tf_heizregisterPreis",
+                                      "tf_zbhvuskenPreis",
+                                      "tf_zbhansaughaubePreis",
+                                      "tf_zbhjorumvaskPreis",
+                                      "tf_zbhventringheizPreis",
+                                      "tf_ZbhreparaturschalterPreis",
+                                      "tf_ZbhklemmdosePreis",
+                                      "tf_ZbhstufenschalterPreis",
+                                      "tf_ZbhkondensatorPreis",
+                                      "tf_ZbhTextiladapterPreis",
+                                      "tf_ZbhVentaxilPreis",
+                                      "tf_ZbhLuftfilterPreis",
+                                      "tf_sonstigesPreis",
+                                      "tf_ReglerPreis"};
 
 struct LabelDef {
     const char* name;
@@ -119,17 +147,20 @@ struct LabelDef {
     int y;
 };
 const LabelDef kLabels[] = {
-    {"lbl_BruttoGerPreis", 3049, 120}, {"lbl_ventilator", 1331, 480},   {"lbl_Gehaeuse", 1346, 840},
-    {"lbl_abtauung", 1330, 2040},      {"lbl_rostschutz", 1332, 2400},  {"lbl_befestigung", 1341, 2760},
-    {"lbl_heizregister", 1342, 3120},  {"lbl_abtauungZbh", 1347, 3480}, {"lbl_VenZbH", 1349, 4920},
-    {"lbl_luftseitigesZbh", 1348, 6000}, {"lbl_regler", 1344, 6960},   {"lbl_sonstiges", 1648, 7320},
+    {"lbl_BruttoGerPreis", 3049, 120},   {"lbl_ventilator", 1331, 480},   {"lbl_Gehaeuse", 1346, 840},
+    {"lbl_abtauung", 1330, 2040},        {"lbl_rostschutz", 1332, 2400},  {"lbl_befestigung", 1341, 2760},
+    {"lbl_heizregister", 1342, 3120},    {"lbl_abtauungZbh", 1347, 3480}, {"lbl_VenZbH", 1349, 4920},
+    {"lbl_luftseitigesZbh", 1348, 6000}, {"lbl_regler", 1344, 6960},      {"lbl_sonstiges", 1648, 7320},
 };
 
 int checkState(const QCheckBox* box) {
     switch (box->checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -141,7 +172,8 @@ void setTicked(QCheckBox* box, bool ticked) {
 
 Form_Varianten::Form_Varianten(QWidget* parent) : QDialog(parent) {
     VariantsDialog::b_MeShow = true;
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     buildWindow();
 }
 
@@ -155,8 +187,10 @@ void Form_Varianten::unloadDialog() {
 
 void Form_Varianten::buildWindow() {
     // Unloading drops every control; the next filling starts from the design state.
-    for (CtrZeile& row : CtrZeilen) row.control = nullptr, row.artikel = nullptr, row.preis = nullptr;
-    for (CtrZeile& row : GehaeuseZeilen) row.control = nullptr, row.artikel = nullptr, row.preis = nullptr;
+    for (CtrZeile& row : CtrZeilen)
+        row.control = nullptr, row.artikel = nullptr, row.preis = nullptr;
+    for (CtrZeile& row : GehaeuseZeilen)
+        row.control = nullptr, row.artikel = nullptr, row.preis = nullptr;
     neuerClient(this, m_client);
     setWindowTitle(QStringLiteral(" "));
     const QFont font = m_client->font();
@@ -248,12 +282,14 @@ void Form_Varianten::buildWindow() {
         layout->place(b, x, y, w, h);
         return b;
     };
-    connect(button("btn_abbrechen", 120, 7750, 1095, 495), &QPushButton::clicked, this, [this] { unloadDialog(); });
+    connect(button("btn_abbrechen", 120, 7750, 1095, 495), &QPushButton::clicked, this,
+            [this] { unloadDialog(); });
     connect(button("btn_Angebots_Datenblatt", 1320, 7750, 1800, 495), &QPushButton::clicked, this,
             [this] { btn_Angebots_Datenblatt_Click(); });
     connect(button("btn_Geraete_Datenblatt", 3150, 7750, 1800, 495), &QPushButton::clicked, this,
             [this] { btn_Geraete_Datenblatt_Click(); });
-    connect(button("Btn_Project", 5010, 7750, 1800, 495), &QPushButton::clicked, this, [this] { callCopyProject(); });
+    connect(button("Btn_Project", 5010, 7750, 1800, 495), &QPushButton::clicked, this,
+            [this] { callCopyProject(); });
     auto* el = button("btn_changeElAbtau", 10800, 120, 495, 495);
     el->setText(QStringLiteral("el. +/-"));
     connect(el, &QPushButton::clicked, this, [this] { btn_changeElAbtau_Click(); });
@@ -293,7 +329,8 @@ void Form_Varianten::loadStep() {
         ctl<QPushButton>(name)->setText(text(id));
         frimo::fitButtonText(*ctl<QPushButton>(name));
     }
-    ctl<QLabel>("lbl_GesamtPreis")->setText(text(3050) + ' ' + VariantsDialog::AppControler->Envirement().Waehrung());
+    ctl<QLabel>("lbl_GesamtPreis")
+        ->setText(text(3050) + ' ' + VariantsDialog::AppControler->Envirement().Waehrung());
     setWindowTitle(text(3072));
 }
 
@@ -332,7 +369,8 @@ void Form_Varianten::ShowDlg(const Cls_VarZubSet& set, int16_t viewId) {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c != nullptr) {
         const int16_t role = c->Envirement().WertBenutzerArt;
-        if (role == D::I_RollKunde || role == D::I_RollIntern) ctl<QLineEdit>("tf_sonstiges")->setEnabled(true);
+        if (role == D::I_RollKunde || role == D::I_RollIntern)
+            ctl<QLineEdit>("tf_sonstiges")->setEnabled(true);
     }
     initCtrZeilen();
     for (int16_t i = 0; i <= D::I_NCtr; ++i) {
@@ -348,7 +386,8 @@ void Form_Varianten::ShowDlg(const Cls_VarZubSet& set, int16_t viewId) {
     }
     for (int16_t i = 0; i <= D::I_NCtr; ++i) {
         if (i == D::I_CtrGehaeuse)
-            for (int16_t h = D::I_CtrTropfwaIso; h <= D::I_CtrEdelstahl; ++h) uebernehmeAuswahl(i, h);
+            for (int16_t h = D::I_CtrTropfwaIso; h <= D::I_CtrEdelstahl; ++h)
+                uebernehmeAuswahl(i, h);
         else
             uebernehmeAuswahl(i);
     }
@@ -468,7 +507,8 @@ void Form_Varianten::fillComboRow(int16_t index, const CtrArrays& arrays, int16_
                              : QVariant();
     combo->addItem(bez.toString());
     CtrItem none;
-    none.Proko_LG1 = none.Proko_LG2 = none.Proko_LG3 = none.Proko_LG5 = none.Proko_Lager = QStringLiteral("0");
+    none.Proko_LG1 = none.Proko_LG2 = none.Proko_LG3 = none.Proko_LG5 = none.Proko_Lager =
+        QStringLiteral("0");
     if (index <= D::I_CtrKorr) none.Id_AusLkBez = noChoice;
     row.items = {none};
     for (int16_t j = 0; j <= n; ++j) {
@@ -535,7 +575,8 @@ void Form_Varianten::uebernehmeAuswahl(int16_t index, int16_t housing) {
                 break;
             }
     } else if (check.toInt() == 1) {
-        QWidget* target = index == D::I_CtrGehaeuse ? GehaeuseZeilen[std::size_t(housing)].control : row.control;
+        QWidget* target =
+            index == D::I_CtrGehaeuse ? GehaeuseZeilen[std::size_t(housing)].control : row.control;
         setTicked(qobject_cast<QCheckBox*>(target), true);
     }
 }
@@ -551,7 +592,8 @@ void Form_Varianten::setCheckCaptions() {
         for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
             if (rows.value("ctrId").toInt() != i) continue;
             QString bez = rows.value("Bez").toString();
-            c->LetExpressionToControl(m_viewId, D::I_VZAuswahl, i, int16_t(rows.value("SubCtrId").toInt()), bez, -1);
+            c->LetExpressionToControl(m_viewId, D::I_VZAuswahl, i, int16_t(rows.value("SubCtrId").toInt()),
+                                      bez, -1);
             if (i != D::I_CtrGehaeuse) break;
         }
     }
@@ -605,15 +647,15 @@ void Form_Varianten::berechneGesamtPreis() {
     const frimo::Separators s = seps();
     double sum = 0;
     for (const char* name : kPriceFields)
-        if (auto* field = ctl<QLineEdit>(name))
-            sum += frimo::parseLocaleNumber(field->text(), s).value_or(0);
+        if (auto* field = ctl<QLineEdit>(name)) sum += frimo::parseLocaleNumber(field->text(), s).value_or(0);
     total->setText(frimo::formatNumber(sum, kPriceFormat, s));
 }
 
 void Form_Varianten::onOptionChanged(QWidget* control) {
     const OptionRule* rule = findOptionRule(control->objectName());
     if (rule == nullptr) return;
-    for (RuleStep step : rule->steps) runStep(step, *rule);
+    for (RuleStep step : rule->steps)
+        runStep(step, *rule);
 }
 
 bool Form_Varianten::qxi() const {
@@ -685,13 +727,20 @@ void Form_Varianten::zbhFreigeben() {
 void Form_Varianten::runStep(RuleStep step, const OptionRule& rule) {
     const FamilyRule family = familyRule(familyCode());
     switch (step) {
-    case RuleStep::RefreshCombo: setComboZeile(rule.row); break;
-    case RuleStep::RefreshCheck:
-        setCheckZeile(rule.row == D::I_CtrVuskEn && i_CtrVuskEnAktiv == D::I_CtrVuskEnV462 ? D::I_CtrVuskEnV462
-                                                                                            : rule.row);
+    case RuleStep::RefreshCombo:
+        setComboZeile(rule.row);
         break;
-    case RuleStep::RefreshHousing: setGehaeuseZeile(rule.row); break;
-    case RuleStep::FanRule: ventilatorPruefen(); break;
+    case RuleStep::RefreshCheck:
+        setCheckZeile(rule.row == D::I_CtrVuskEn && i_CtrVuskEnAktiv == D::I_CtrVuskEnV462
+                          ? D::I_CtrVuskEnV462
+                          : rule.row);
+        break;
+    case RuleStep::RefreshHousing:
+        setGehaeuseZeile(rule.row);
+        break;
+    case RuleStep::FanRule:
+        ventilatorPruefen();
+        break;
     case RuleStep::G3FanVusken:
         if (qxi())
             Cls_BusinessRules().modifyG3Object(*this, ctl<QComboBox>("combo_ventilator"),
@@ -702,7 +751,9 @@ void Form_Varianten::runStep(RuleStep step, const OptionRule& rule) {
             Cls_BusinessRules().modifyG3Object(*this, ctl<QCheckBox>("Check_abtauzbhvusken"),
                                                ctl<QComboBox>("combo_ventilator"));
         break;
-    case RuleStep::V462: vuskEnV462Pruefen(D::I_CtrVent); break;
+    case RuleStep::V462:
+        vuskEnV462Pruefen(D::I_CtrVent);
+        break;
     case RuleStep::VuskenCouple: {
         const Qt::CheckState v = ctl<QCheckBox>("Check_abtauzbhvusken")->checkState();
         if (v == Qt::PartiallyChecked) break;
@@ -835,10 +886,10 @@ void Form_Varianten::readShownLines(const QWidget& root, UnitChoice& choice, con
         if (!line.price.isEmpty()) {
             if (line.own) {
                 line.entry = UnitChoice::Entry{};
-            } else if (const CtrItem* item = entryOf ? entryOf(ref.kind == RowRef::Housing, ref.index, control)
-                                                     : nullptr) {
-                line.entry = UnitChoice::Entry{item->Artno,     item->Preis,     QString(),
-                                               item->Proko_LG1, item->Proko_LG2, item->Proko_LG3,
+            } else if (const CtrItem* item =
+                           entryOf ? entryOf(ref.kind == RowRef::Housing, ref.index, control) : nullptr) {
+                line.entry = UnitChoice::Entry{item->Artno,     item->Preis,       QString(),
+                                               item->Proko_LG1, item->Proko_LG2,   item->Proko_LG3,
                                                item->Proko_LG5, item->Proko_Lager, item->Kennzeichen};
             }
         }
@@ -848,7 +899,8 @@ void Form_Varianten::readShownLines(const QWidget& root, UnitChoice& choice, con
 
 const CtrItem* Form_Varianten::positionEntry(bool housing, int16_t index, QWidget* control) const {
     // The VUSK-EN row carries the V462 entry while the option rules chose it.
-    if (!housing && index == D::I_CtrVuskEn && i_CtrVuskEnAktiv == D::I_CtrVuskEnV462) index = D::I_CtrVuskEnV462;
+    if (!housing && index == D::I_CtrVuskEn && i_CtrVuskEnAktiv == D::I_CtrVuskEnV462)
+        index = D::I_CtrVuskEnV462;
     const CtrZeile& row = housing ? GehaeuseZeilen[std::size_t(index)] : CtrZeilen[std::size_t(index)];
     if (row.items.isEmpty()) return nullptr;
     if (qobject_cast<QCheckBox*>(control) != nullptr) return &row.items[0];
@@ -884,7 +936,8 @@ std::optional<QString> Form_Varianten::bruttoPreis(const QString& priceFieldName
 }
 
 void Form_Varianten::ventilatorUebertragen() {
-    VariantsDialogFrame::ventilatorUebertragen(ctl<QComboBox>("combo_ventilator")->currentText(), D::I_LKS, D::I_RKL);
+    VariantsDialogFrame::ventilatorUebertragen(ctl<QComboBox>("combo_ventilator")->currentText(), D::I_LKS,
+                                               D::I_RKL);
 }
 
 void Form_Varianten::leaveSonstiges(bool priceField) {

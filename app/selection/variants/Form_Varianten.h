@@ -43,7 +43,9 @@ public:
 
     // VariantsDialog
     QWidget* widget() override { return this; }
-    void setBenutzerSelection(const std::shared_ptr<Cls_ProjectPos>& pos) override { m_benutzerSelection = pos; }
+    void setBenutzerSelection(const std::shared_ptr<Cls_ProjectPos>& pos) override {
+        m_benutzerSelection = pos;
+    }
     void unloadDialog() override;
 
     // G3Object

@@ -51,7 +51,8 @@ int16_t listEntry(const QVariant& list, int index) {
 
 void setListEntry(QVariant& list, int index, int16_t value) {
     QVariantList l = list.toList();
-    while (l.size() <= index) l.append(0);
+    while (l.size() <= index)
+        l.append(0);
     l[index] = value;
     list = l;
 }
@@ -87,7 +88,8 @@ bool Form_Varianten::showUnit(const UnitRequest& r) {
 bool Form_Varianten::isQXIGeraet() const {
     SelectionWindow* window = fenster();
     if (window != nullptr && window->currentRecord() >= 0)
-        return window->currentRowValue(QStringLiteral("bez_id")).toString().left(3).toUpper() == QLatin1String("QXI");
+        return window->currentRowValue(QStringLiteral("bez_id")).toString().left(3).toUpper() ==
+               QLatin1String("QXI");
     return m_unitBez.startsWith(QLatin1String("QXI"), Qt::CaseInsensitive);
 }
 
@@ -163,7 +165,8 @@ void Form_Varianten::pruefeHinweise() {
     } else if (m_viewId == D::I_LKR || m_viewId == D::I_LKS) {
         auto* kondensator = ctl<QCheckBox>("check_VentZbhkondensator");
         const bool gewaehlt = kondensator != nullptr && kondensator->checkState() != Qt::Unchecked;
-        if (reselection::brauchtKondensatorFrage(window->currentRowValue(QStringLiteral("typ")).toString(), gewaehlt))
+        if (reselection::brauchtKondensatorFrage(window->currentRowValue(QStringLiteral("typ")).toString(),
+                                                 gewaehlt))
             frageStellen(I_FrageKondensator);
     }
 }
@@ -175,9 +178,10 @@ void Form_Varianten::zeigeErgebnis(SelectionWindow& window, const std::shared_pt
     // rates the unit with its catalogue count, so the user's count is rated again on it.
     const bool xGeaendert = window.currentRowValue(QStringLiteral("XChanged")).toBool();
     const QVariant variante = window.currentRowValue(QStringLiteral("SK_Var"));
-    const int record = xGeaendert && !variante.isNull()
-                           ? reselection::zeileFuerAuswahl(set->Items(), drehzahl, variante.toString(), "SK_Var")
-                           : reselection::zeileFuerAuswahl(set->Items(), drehzahl, x);
+    const int record =
+        xGeaendert && !variante.isNull()
+            ? reselection::zeileFuerAuswahl(set->Items(), drehzahl, variante.toString(), "SK_Var")
+            : reselection::zeileFuerAuswahl(set->Items(), drehzahl, x);
     c->showResult(window, set);
     if (record < 0) return;
     set->Items().moveToRowIndex(record);
@@ -259,8 +263,8 @@ void Form_Varianten::zeigeVariantenNeu() {
 // Documents and project hand-over -------------------------------------------------------------------
 
 bool Form_Varianten::pruefeSonstiges() {
-    return VariantsDialogFrame::pruefeSonstiges(ctl<QLineEdit>("txtSonstiges"), ctl<QLineEdit>("tf_sonstiges"),
-                                                ctl<QLineEdit>("tf_sonstigesPreis"));
+    return VariantsDialogFrame::pruefeSonstiges(
+        ctl<QLineEdit>("txtSonstiges"), ctl<QLineEdit>("tf_sonstiges"), ctl<QLineEdit>("tf_sonstigesPreis"));
 }
 
 void Form_Varianten::btn_Angebots_Datenblatt_Click() {

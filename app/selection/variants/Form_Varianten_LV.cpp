@@ -720,8 +720,10 @@ void Form_Varianten_LV::addChoice(UnitChoice& choice) const {
         line.keySuffix = QStringLiteral(":");
         const int16_t v = m_model->getSelectedValueId(t);
         std::optional<int16_t> value;
-        if (t == M::i_Sonstig && v == 1) value = int16_t(0);
-        else if (v > 0) value = v;
+        if (t == M::i_Sonstig && v == 1)
+            value = int16_t(0);
+        else if (v > 0)
+            value = v;
         if (value) {
             line.chosen = true;
             line.own = *value == 0;

@@ -38,7 +38,7 @@ const OptionRule* findOptionRule(const QString& control);
 
 /// How a unit family couples VUSK-EN with the air-side accessories.
 struct FamilyRule {
-    bool vuskenSetsTextil = false;        ///< VUSK-EN ticks/clears the textile hose adapter
+    bool vuskenSetsTextil = false;         ///< VUSK-EN ticks/clears the textile hose adapter
     bool vuskenSetsTextilVentaxil = false; ///< ... the adapter and Ventaxil
     bool textilVentaxilExclusive = false;  ///< adapter and Ventaxil exclude each other
     bool g5 = false;                       ///< the adapter copies the VUSK-EN value

@@ -13,11 +13,11 @@ namespace {
 
 // The ids whose choice changes the rating: corrosion protection and fan variants.
 constexpr int16_t kKorrosionRelevant[] = {175, 290, 300};
-constexpr int16_t kVentilatorRelevant[] = {10,  20,  30,  40,  50,  55,  57,  58,  60,  70, 80,
+constexpr int16_t kVentilatorRelevant[] = {10, 20,  30,  40,  50,  55,  57,  58,  60,  70, 80,
                                            90, 100, 110, 120, 130, 140, 141, 150, 160, 170};
 
 constexpr int16_t kLvVentilatorRelevant[] = {10010, 10020, 10030, 10145, 10147, 10050, 10060, 10070,
-                                              10080, 10085, 10090, 10100, 10110, 10120, 10130, 10140};
+                                             10080, 10085, 10090, 10100, 10110, 10120, 10130, 10140};
 
 bool enthalten(std::span<const int16_t> ids, int16_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -74,7 +74,8 @@ std::optional<QString> andereBezeichnung(const QString& bezeichnung, bool entfer
 }
 
 bool brauchtKondensatorFrage(const QString& typ, bool kondensatorGewaehlt) {
-    return !kondensatorGewaehlt && typ.startsWith(QLatin1String("JZ")) && typ.indexOf(QLatin1Char('S'), 1) > 0;
+    return !kondensatorGewaehlt && typ.startsWith(QLatin1String("JZ")) &&
+           typ.indexOf(QLatin1Char('S'), 1) > 0;
 }
 
 int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVariant& x, const char* xField) {

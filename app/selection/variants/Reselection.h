@@ -54,7 +54,8 @@ bool brauchtKondensatorFrage(const QString& typ, bool kondensatorGewaehlt);
 /// is Null, matches any row. The storage index of the row; -1 for an empty set. A row whose
 /// circuit count the user re-rated is found by its circuit variant (`xField` "SK_Var")
 /// instead, since its count is no catalogue count.
-int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVariant& x, const char* xField = "x");
+int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVariant& x,
+                     const char* xField = "x");
 
 /// The article number's core: `sArtikelnr` in capitals (the argument changes), then what
 /// follows its first "X ", or the whole number without outer blanks when it has none.

@@ -241,13 +241,14 @@ double polyViscosity(const PolySolution& k, double c, double t) {
         return eta / mixedQuadratic(k.rho, c, t);
     }
     if (k.viscosity == PolyViscosity::Celsius) {
-        const double fit = std::exp(0.574214410216 - 0.03999321471852 * t + 0.00032014718954 * t * t -
-                                    2.126137e-6 * t * t * t +
-                                    c * (0.03395171809974 + 2.203666486e-5 * t + 2.55939037e-6 * t * t) -
-                                    c * c * (0.00013304681104 + 2.9904794e-6 * t) + 1.25356156e-6 * c * c * c);
+        const double fit = std::exp(
+            0.574214410216 - 0.03999321471852 * t + 0.00032014718954 * t * t - 2.126137e-6 * t * t * t +
+            c * (0.03395171809974 + 2.203666486e-5 * t + 2.55939037e-6 * t * t) -
+            c * c * (0.00013304681104 + 2.9904794e-6 * t) + 1.25356156e-6 * c * c * c);
         // The fit runs below water in dilute warm solutions (10 % from 67 °C on, below 5 % already
         // at room temperature); a glycol-water mixture is never thinner than water.
-        const double water = std::exp(waterLnNy(t + kKelvinOffset)) * waterRho(t) / mixedQuadratic(k.rho, c, t);
+        const double water =
+            std::exp(waterLnNy(t + kKelvinOffset)) * waterRho(t) / mixedQuadratic(k.rho, c, t);
         return std::max(fit, water);
     }
     const double T = t + kKelvinOffset;

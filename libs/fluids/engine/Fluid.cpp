@@ -19,7 +19,9 @@ constexpr double kReferenceS = 1e3;   // J/(kg K)
 // the two phases cannot be told apart reliably.
 constexpr double kCriticalMargin = 0.5; // K
 
-bool finite(double v) { return std::isfinite(v); }
+bool finite(double v) {
+    return std::isfinite(v);
+}
 
 } // namespace
 
@@ -170,7 +172,8 @@ bool solveEquilibrium(const FluidData& f, double T, double& dl, double& dv) {
         // Damp steps that would carry a density through zero or past the other phase.
         double scale = 1;
         while ((dl + scale * stepL <= 0 || dv + scale * stepV <= 0 ||
-                dl + scale * stepL <= dv + scale * stepV) && scale > 1e-3)
+                dl + scale * stepL <= dv + scale * stepV) &&
+               scale > 1e-3)
             scale *= 0.5;
         dl += scale * stepL;
         dv += scale * stepV;

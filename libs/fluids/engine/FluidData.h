@@ -33,8 +33,12 @@ struct NonAnalyticTerm {
 ///   α0 = ln δ + a1 + a2 τ + logTau·ln τ + Σ a τ^e + Σ v ln(1 - exp(-b τ))
 struct IdealGasPart {
     double logTau = 0;
-    struct Power { double a, e; };
-    struct Planck { double v, b; };
+    struct Power {
+        double a, e;
+    };
+    struct Planck {
+        double v, b;
+    };
     std::vector<Power> power;
     std::vector<Planck> planck;
 };
@@ -49,20 +53,21 @@ struct Ancillary {
     double Tr;       ///< K
     double reducing; ///< Pa for pressures, mol/dm³ for densities
     bool trOverT;
-    struct Term { double N, k; };
+    struct Term {
+        double N, k;
+    };
     std::vector<Term> terms;
 };
 
-
 struct FluidData {
-    std::string_view name;   ///< as the callers spell it: "R134a", "R404A", "R717" …
-    double molarMass;        ///< g/mol
-    double R;                ///< J/(mol K), as the equation of state was fitted with
-    double Tc;               ///< reducing temperature of the equation, K
-    double rhoc;             ///< reducing density of the equation, mol/dm³
-    double pc;               ///< critical pressure, Pa (for blends the published maximum-condensation value)
-    double Tmin;             ///< lowest temperature the equation and correlations cover, K
-    double Tmax;             ///< highest, K
+    std::string_view name; ///< as the callers spell it: "R134a", "R404A", "R717" …
+    double molarMass;      ///< g/mol
+    double R;              ///< J/(mol K), as the equation of state was fitted with
+    double Tc;             ///< reducing temperature of the equation, K
+    double rhoc;           ///< reducing density of the equation, mol/dm³
+    double pc;             ///< critical pressure, Pa (for blends the published maximum-condensation value)
+    double Tmin;           ///< lowest temperature the equation and correlations cover, K
+    double Tmax;           ///< highest, K
     IdealGasPart ideal;
     std::vector<ResidualTerm> residual;
     std::vector<GaussianTerm> gaussian;
@@ -71,7 +76,7 @@ struct FluidData {
     Ancillary pressureDew;
     Ancillary densityLiquid;
     Ancillary densityVapour;
-    bool pseudoPure = false;  ///< a blend: bubble and dew pressure from the ancillaries above
+    bool pseudoPure = false; ///< a blend: bubble and dew pressure from the ancillaries above
 };
 
 } // namespace frimo::fluids

@@ -22,9 +22,9 @@ const std::array kFluids{
     Entry{"R134a", fluidR134a}, Entry{"R717", fluidR717},   Entry{"R32", fluidR32},
     Entry{"R125", fluidR125},   Entry{"R143a", fluidR143a}, Entry{"R152a", fluidR152a},
     Entry{"R23", fluidR23},     Entry{"R123", fluidR123},   Entry{"R227ea", fluidR227ea},
-    Entry{"R404A", fluidR404A}, Entry{"R407C", fluidR407C}, 
-    Entry{"R410A", fluidR410A}, Entry{"R507A", fluidR507A}, Entry{"R744", fluidR744},
-    Entry{"R22", fluidR22},     Entry{"R12", fluidR12},
+    Entry{"R404A", fluidR404A}, Entry{"R407C", fluidR407C}, Entry{"R410A", fluidR410A},
+    Entry{"R507A", fluidR507A}, Entry{"R744", fluidR744},   Entry{"R22", fluidR22},
+    Entry{"R12", fluidR12},
 };
 
 } // namespace

@@ -23,7 +23,10 @@ inline double powi(double x, double e) {
     if (e == 1) return x;
     if (e == 2) return x * x;
     if (e == 3) return x * x * x;
-    if (e == 4) { const double x2 = x * x; return x2 * x2; }
+    if (e == 4) {
+        const double x2 = x * x;
+        return x2 * x2;
+    }
     return std::pow(x, e);
 }
 
@@ -88,12 +91,12 @@ Residual residual(const FluidData& f, double tau, double delta) {
     }
     for (const GaussianTerm& g : f.gaussian) {
         const double dd = delta - g.epsilon, dt = tau - g.gamma;
-        const double value =
-            g.n * std::exp(g.d * lnDelta + g.t * lnTau - g.eta * dd * dd - g.beta * dt * dt);
+        const double value = g.n * std::exp(g.d * lnDelta + g.t * lnTau - g.eta * dd * dd - g.beta * dt * dt);
         add(r, value, g.d / delta - 2 * g.eta * dd, -g.d / (delta * delta) - 2 * g.eta,
             g.t / tau - 2 * g.beta * dt, -g.t / (tau * tau) - 2 * g.beta);
     }
-    for (const NonAnalyticTerm& k : f.nonAnalytic) addNonAnalytic(r, k, tau, delta);
+    for (const NonAnalyticTerm& k : f.nonAnalytic)
+        addNonAnalytic(r, k, tau, delta);
     return r;
 }
 
@@ -121,12 +124,15 @@ Ideal ideal(const FluidData& f, double tau, double a1, double a2) {
 double ancillary(const Ancillary& a, double T) {
     const double theta = 1 - T / a.Tr;
     double sum = 0;
-    for (const Ancillary::Term& t : a.terms) sum += t.N * std::pow(theta, t.k);
+    for (const Ancillary::Term& t : a.terms)
+        sum += t.N * std::pow(theta, t.k);
     if (a.trOverT) sum *= a.Tr / T;
     switch (a.form) {
-    case Ancillary::Form::LinearDensity: return a.reducing * (1 + sum);
+    case Ancillary::Form::LinearDensity:
+        return a.reducing * (1 + sum);
     case Ancillary::Form::LogPressure:
-    case Ancillary::Form::LogDensity: return a.reducing * std::exp(sum);
+    case Ancillary::Form::LogDensity:
+        return a.reducing * std::exp(sum);
     }
     return a.reducing;
 }

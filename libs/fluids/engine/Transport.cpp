@@ -26,13 +26,13 @@ constexpr double kBoltzmann = 1.380649e-23; // J/K
 
 const TransportData* find(std::string_view name) {
     for (const TransportData* d : allTransportData())
-        if (d->name == name)
-            return d;
+        if (d->name == name) return d;
     return nullptr;
 }
 
 bool inRange(const TransportData& d, double T, double rho) {
-    return std::isfinite(T) && std::isfinite(rho) && T >= d.Tmin && T <= d.Tmax && rho >= 0 && rho <= d.rhoMax;
+    return std::isfinite(T) && std::isfinite(rho) && T >= d.Tmin && T <= d.Tmax && rho >= 0 &&
+           rho <= d.rhoMax;
 }
 
 double diluteViscosity(const ViscosityModel& m, double M, double T) {
@@ -49,8 +49,8 @@ double diluteViscosity(const ViscosityModel& m, double M, double T) {
     }
     case DiluteViscosity::Form::LennardJones: {
         const double Ts = T / m.epsK;
-        const double omega = 1.16145 * std::pow(Ts, -0.14874) + 0.52487 * std::exp(-0.77320 * Ts)
-                             + 2.16178 * std::exp(-2.43787 * Ts);
+        const double omega = 1.16145 * std::pow(Ts, -0.14874) + 0.52487 * std::exp(-0.77320 * Ts) +
+                             2.16178 * std::exp(-2.43787 * Ts);
         return 26.692e-9 * std::sqrt(M * T) / (m.sigma * m.sigma * omega);
     }
     case DiluteViscosity::Form::PowersOfT: {
@@ -69,8 +69,7 @@ double diluteViscosity(const ViscosityModel& m, double M, double T) {
 
 /// ηB/η0 per unit molar density: N_A σ³ B*η, m³/mol.
 double initialDensityCoefficient(const ViscosityModel& m, double T) {
-    if (m.initial.terms.empty())
-        return 0;
+    if (m.initial.terms.empty()) return 0;
     const double Ts = T / m.epsK;
     double Bstar = 0;
     for (const auto& term : m.initial.terms)
@@ -84,12 +83,10 @@ double higherOrderViscosity(const HigherOrderViscosity& h, double T, double rhoM
     double sum = 0;
     for (const auto& term : h.terms) {
         double v = term.a * std::pow(delta, term.d) * std::pow(tau, term.t);
-        if (term.gamma != 0)
-            v *= std::exp(term.gamma * std::pow(delta, term.l));
+        if (term.gamma != 0) v *= std::exp(term.gamma * std::pow(delta, term.l));
         sum += v;
     }
-    if (h.freeVolume.empty())
-        return sum;
+    if (h.freeVolume.empty()) return sum;
     double F = 0;
     for (const auto& f : h.freeVolume)
         F += f.f * std::pow(delta, f.d) * std::pow(tau, f.t);
@@ -100,21 +97,18 @@ double higherOrderViscosity(const HigherOrderViscosity& h, double T, double rhoM
         den += p.c * std::pow(tau, p.e);
     const double delta0 = num / den;
     // The free-volume term diverges at δ0: past it the correlation has no meaning.
-    if (!(delta < delta0))
-        return kNaN;
+    if (!(delta < delta0)) return kNaN;
     return sum + F * (1 / (delta0 - delta) - 1 / delta0);
 }
 
 double surfaceOf(const SurfaceTensionModel& m, double T) {
     const double theta = 1 - T / m.Tc;
-    if (!(theta >= 0))
-        return kNaN;
+    if (!(theta >= 0)) return kNaN;
     double sigma = 0;
     for (const auto& term : m.terms)
         sigma += term.s * std::pow(theta, term.n);
     return sigma;
 }
-
 
 double polynomial(const std::vector<double>& c, double x) {
     double sum = 0, p = 1;
@@ -129,7 +123,8 @@ double polynomial(const std::vector<double>& c, double x) {
 double residualViscosity(const TransportData& d, double T, double rhoMolar) {
     const ViscosityModel& m = d.viscosity;
     const double eta0 = diluteViscosity(m, d.molarMass, T);
-    return eta0 * initialDensityCoefficient(m, T) * rhoMolar * 1e3 + higherOrderViscosity(m.higher, T, rhoMolar);
+    return eta0 * initialDensityCoefficient(m, T) * rhoMolar * 1e3 +
+           higherOrderViscosity(m.higher, T, rhoMolar);
 }
 
 double diluteConductivity(const ConductivityModel& m, double T) {
@@ -153,13 +148,14 @@ double residualConductivity(const ConductivityModel& m, double T, double rhoMass
 /// become nearly one (both tend to the second virial coefficient); where the pair does not
 /// settle, T0 stays at the critical ratio and ρ0 matches the Helmholtz energy alone, which
 /// there gives the same small residual parts.
-struct Conformal { double T0, rho0; };
+struct Conformal {
+    double T0, rho0;
+};
 
 std::optional<Conformal> conformalState(const FluidData& f, const FluidData& r, double T, double rhoMolar) {
     const Residual a = residual(f, f.Tc / T, rhoMolar / f.rhoc);
     const double alpha = a.a, z = rhoMolar / f.rhoc * a.d; // αr and Z - 1
-    if (!std::isfinite(alpha) || !std::isfinite(z))
-        return std::nullopt;
+    if (!std::isfinite(alpha) || !std::isfinite(z)) return std::nullopt;
     double x = std::log(T * r.Tc / f.Tc), y = std::log(rhoMolar * r.rhoc / f.rhoc);
     bool settled = false;
     for (int pass = 0; pass < 50 && !settled; ++pass) {
@@ -169,8 +165,7 @@ std::optional<Conformal> conformalState(const FluidData& f, const FluidData& r, 
         const double Fx = -tau0 * b.t, Fy = delta0 * b.d;
         const double Gx = -tau0 * delta0 * b.dt, Gy = delta0 * b.d + delta0 * delta0 * b.dd;
         const double det = Fx * Gy - Fy * Gx;
-        if (!std::isfinite(det) || det == 0)
-            break;
+        if (!std::isfinite(det) || det == 0) break;
         const double dx = std::clamp((F * Gy - G * Fy) / det, -0.2, 0.2);
         const double dy = std::clamp((G * Fx - F * Gx) / det, -0.5, 0.5);
         x -= dx;
@@ -190,12 +185,10 @@ std::optional<Conformal> conformalState(const FluidData& f, const FluidData& r, 
         const double delta0 = std::exp(y) / r.rhoc;
         const Residual b = residual(r, tau0, delta0);
         const double Fy = delta0 * b.d;
-        if (!std::isfinite(Fy) || Fy == 0)
-            return std::nullopt;
+        if (!std::isfinite(Fy) || Fy == 0) return std::nullopt;
         const double dy = std::clamp((b.a - alpha) / Fy, -0.5, 0.5);
         y -= dy;
-        if (std::fabs(dy) < 1e-11)
-            return Conformal{std::exp(x), std::exp(y)};
+        if (std::fabs(dy) < 1e-11) return Conformal{std::exp(x), std::exp(y)};
     }
     return std::nullopt;
 }
@@ -215,7 +208,10 @@ double ecsDilute(const TransportData& d, double T) {
 }
 
 /// The reference fluid of a corresponding-states fluid: its equation and its correlations.
-struct ReferenceFluid { const FluidData* equation; const TransportData& transport; };
+struct ReferenceFluid {
+    const FluidData* equation;
+    const TransportData& transport;
+};
 
 ReferenceFluid referenceOf(const CorrespondingStates& ecs) {
     if (ecs.reference == CorrespondingStates::Reference::Propane)
@@ -226,11 +222,9 @@ ReferenceFluid referenceOf(const CorrespondingStates& ecs) {
 double ecsViscosity(const TransportData& d, double T, double rhoMolar) {
     const FluidData* f = equationOf(d.name);
     const auto [r, ref] = referenceOf(*d.ecs);
-    if (!f || !r)
-        return kNaN;
+    if (!f || !r) return kNaN;
     const auto c = conformalState(*f, *r, T, rhoMolar);
-    if (!c)
-        return kNaN;
+    if (!c) return kNaN;
     const double fT = T / c->T0, h = rhoMolar > 0 ? c->rho0 / rhoMolar : r->rhoc / f->rhoc;
     const double psi = polynomial(d.ecs->psi, rhoMolar / f->rhoc);
     const double F = std::sqrt(fT) * std::pow(h, -2.0 / 3.0) * std::sqrt(d.molarMass / ref.molarMass);
@@ -240,11 +234,9 @@ double ecsViscosity(const TransportData& d, double T, double rhoMolar) {
 double ecsConductivity(const TransportData& d, double T, double rhoMolar) {
     const FluidData* f = equationOf(d.name);
     const auto [r, ref] = referenceOf(*d.ecs);
-    if (!f || !r)
-        return kNaN;
+    if (!f || !r) return kNaN;
     const auto c = conformalState(*f, *r, T, rhoMolar);
-    if (!c)
-        return kNaN;
+    if (!c) return kNaN;
     const double eta0 = ecsDilute(d, T);
     const double cv0 = -f->R * std::pow(f->Tc / T, 2) * ideal(*f, f->Tc / T, 0, 0).tt; // J/(mol K)
     const double cp0 = cv0 + f->R;
@@ -253,7 +245,8 @@ double ecsConductivity(const TransportData& d, double T, double rhoMolar) {
     const double fT = T / c->T0, h = rhoMolar > 0 ? c->rho0 / rhoMolar : r->rhoc / f->rhoc;
     const double chi = polynomial(d.ecs->chi, rhoMolar / f->rhoc);
     const double F = std::sqrt(fT) * std::pow(h, -2.0 / 3.0) * std::sqrt(ref.molarMass / d.molarMass);
-    return lambdaStar + lambdaInt + F * residualConductivity(ref.conductivity, c->T0, c->rho0 * chi * ref.molarMass);
+    return lambdaStar + lambdaInt +
+           F * residualConductivity(ref.conductivity, c->T0, c->rho0 * chi * ref.molarMass);
 }
 
 /// (∂ρ/∂p)_T of the fluid's equation, kg/(m³ Pa).
@@ -270,37 +263,33 @@ double densityPressureSlope(const FluidData& f, double T, double rho) {
 template <typename Viscosity>
 double criticalEnhancement(const CriticalEnhancement& c, const Fluid& fluid, double T, double rho,
                            Viscosity viscosityAt) {
-    if (!(c.qDinv > 0))
-        return 0;
+    if (!(c.qDinv > 0)) return 0;
     const FluidData& f = fluid.data();
     const double rhoc = f.molarMass * f.rhoc; // kg/m³
     const double Tref = c.TrefOverTc * f.Tc;
-    const double chi = f.pc * rho / (rhoc * rhoc)
-                       * (densityPressureSlope(f, T, rho) - Tref / T * densityPressureSlope(f, Tref, rho));
-    if (!(chi > 0))
-        return 0;
+    const double chi = f.pc * rho / (rhoc * rhoc) *
+                       (densityPressureSlope(f, T, rho) - Tref / T * densityPressureSlope(f, Tref, rho));
+    if (!(chi > 0)) return 0;
     const double eta = viscosityAt();
-    if (!(eta > 0))
-        return kNaN;
+    if (!(eta > 0)) return kNaN;
     constexpr double nu = 0.63, gamma = 1.239;
     const double xi = c.xi0 * std::pow(chi / c.Gamma, nu / gamma);
     const State s = fluid.state(T, rho);
-    if (!(s.cp > 0) || !(s.cv > 0) || !std::isfinite(s.cp))
-        return 0;
+    if (!(s.cp > 0) || !(s.cv > 0) || !std::isfinite(s.cp)) return 0;
     const double y = xi / c.qDinv;
     const double omega = 2 / std::numbers::pi * ((s.cp - s.cv) / s.cp * std::atan(y) + s.cv / s.cp * y);
-    const double omega0 = 2 / std::numbers::pi * (1 - std::exp(-1 / (1 / y + y * y / 3 * (rhoc / rho) * (rhoc / rho))));
-    const double lambda = rho * s.cp * c.R0 * kBoltzmann * T / (6 * std::numbers::pi * eta * xi) * (omega - omega0);
+    const double omega0 =
+        2 / std::numbers::pi * (1 - std::exp(-1 / (1 / y + y * y / 3 * (rhoc / rho) * (rhoc / rho))));
+    const double lambda =
+        rho * s.cp * c.R0 * kBoltzmann * T / (6 * std::numbers::pi * eta * xi) * (omega - omega0);
     return std::isfinite(lambda) && lambda > 0 ? lambda : 0;
 }
 
 double viscosityOf(const TransportData& d, double T, double rho) {
     const double rhoMolar = rho / d.molarMass; // mol/dm³
-    if (d.ecs)
-        return ecsViscosity(d, T, rhoMolar);
+    if (d.ecs) return ecsViscosity(d, T, rhoMolar);
     const ViscosityModel& m = d.viscosity;
-    if (m.custom)
-        return m.custom(T, rhoMolar);
+    if (m.custom) return m.custom(T, rhoMolar);
     return diluteViscosity(m, d.molarMass, T) + residualViscosity(d, T, rhoMolar);
 }
 
@@ -308,14 +297,12 @@ double viscosityOf(const TransportData& d, double T, double rho) {
 
 double viscosity(std::string_view fluid, double T, double rho) {
     const TransportData* d = find(fluid);
-    if (!d || !d->hasTransport)
-        return kNaN;
+    if (!d || !d->hasTransport) return kNaN;
     return viscosity(*d, T, rho);
 }
 
 double viscosity(const TransportData& d, double T, double rho) {
-    if (!inRange(d, T, rho) || (d.viscosity.rhoMax > 0 && rho > d.viscosity.rhoMax))
-        return kNaN;
+    if (!inRange(d, T, rho) || (d.viscosity.rhoMax > 0 && rho > d.viscosity.rhoMax)) return kNaN;
     const double eta = viscosityOf(d, T, rho);
     return eta > 0 ? eta : kNaN;
 }
@@ -324,8 +311,7 @@ double viscosity(const TransportData& d, double T, double rho) {
 // (not needed without one).
 static double conductivityWith(const TransportData& data, const Fluid* fluid, double T, double rho) {
     const TransportData* d = &data;
-    if (!inRange(*d, T, rho))
-        return kNaN;
+    if (!inRange(*d, T, rho)) return kNaN;
     const ConductivityModel& m = d->conductivity;
     double lambda;
     if (d->ecs) {
@@ -338,8 +324,7 @@ static double conductivityWith(const TransportData& data, const Fluid* fluid, do
     // Only where the critical term is not zero does it need the viscosity: a dense liquid past
     // the viscosity correlation's range (R152a's below -55 °C) keeps its conductivity.
     if (d->critical.qDinv > 0 && lambda > 0) {
-        if (!fluid)
-            return kNaN;
+        if (!fluid) return kNaN;
         lambda += criticalEnhancement(d->critical, *fluid, T, rho, [&] { return viscosityOf(*d, T, rho); });
     }
     return lambda > 0 ? lambda : kNaN;
@@ -347,8 +332,7 @@ static double conductivityWith(const TransportData& data, const Fluid* fluid, do
 
 double thermalConductivity(std::string_view fluid, double T, double rho) {
     const TransportData* d = find(fluid);
-    if (!d || !d->hasTransport)
-        return kNaN;
+    if (!d || !d->hasTransport) return kNaN;
     return conductivityWith(*d, d->critical.qDinv > 0 ? fluidByName(d->name) : nullptr, T, rho);
 }
 
@@ -363,21 +347,17 @@ double surfaceTension(std::string_view fluid, double T) {
 
 double surfaceTension(const TransportData& data, double T) {
     const TransportData* d = &data;
-    if (!std::isfinite(T) || T < d->Tmin)
-        return kNaN;
+    if (!std::isfinite(T) || T < d->Tmin) return kNaN;
     const auto& parts = d->blendSurface.components;
-    if (parts.empty())
-        return surfaceOf(d->surface, T);
+    if (parts.empty()) return surfaceOf(d->surface, T);
 
     // The components' values at the blend's reduced temperature, weighted by mass fraction
     // (transport/Blends.cpp): each vanishes at the blend's critical temperature.
-    if (T > d->blendSurface.Tc)
-        return kNaN;
+    if (T > d->blendSurface.Tc) return kNaN;
     double sigma = 0;
     for (const auto& c : parts) {
         const double Tcomponent = T * c.model->Tc / d->blendSurface.Tc;
-        if (Tcomponent < c.model->Tc)
-            sigma += c.massFraction * surfaceOf(*c.model, Tcomponent);
+        if (Tcomponent < c.model->Tc) sigma += c.massFraction * surfaceOf(*c.model, Tcomponent);
     }
     return sigma;
 }

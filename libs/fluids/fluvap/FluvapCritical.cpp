@@ -5,8 +5,8 @@
 
 namespace {
 
-bool critical(int32_t code, double* M, double* pc, double* R, double* rhoc, double* Tc, double* tb, double* Ttr,
-              double* vc) {
+bool critical(int32_t code, double* M, double* pc, double* R, double* rhoc, double* Tc, double* tb,
+              double* Ttr, double* vc) {
     const fluvap::FluidConstants* c = fluvap::constantsOf(code);
     if (c == nullptr) return false;
     *M = c->M;
@@ -24,13 +24,13 @@ bool critical(int32_t code, double* M, double* pc, double* R, double* rhoc, doub
 
 extern "C" {
 
-bool Critical(int32_t code, double* M, double* pc, double* R, double* rhoc, double* Tc, double* tb, double* Ttr,
-              double* vc) {
+bool Critical(int32_t code, double* M, double* pc, double* R, double* rhoc, double* Tc, double* tb,
+              double* Ttr, double* vc) {
     return critical(code, M, pc, R, rhoc, Tc, tb, Ttr, vc);
 }
 
-bool CritVal(int32_t code, double* M, double* pc, double* R, double* rhoc, double* Tc, double* tb, double* Ttr,
-             double* vc) {
+bool CritVal(int32_t code, double* M, double* pc, double* R, double* rhoc, double* Tc, double* tb,
+             double* Ttr, double* vc) {
     return critical(code, M, pc, R, rhoc, Tc, tb, Ttr, vc);
 }
 
@@ -54,9 +54,10 @@ bool CpLiquid(int32_t code, double* cp, float t) {
         return value != 0.0;
     }
     case 507:
-    case 4041: return true; // served by the outside library; the caller keeps its value
-    default: return false;
+    case 4041:
+        return true; // served by the outside library; the caller keeps its value
+    default:
+        return false;
     }
 }
-
 }

@@ -48,7 +48,8 @@ FLUVAP_EXPORT bool HGA_p(int32_t code, double p, float t, double* Cp, double* Cv
 FLUVAP_EXPORT bool HG_t2(int32_t code, float t2, float t, double* Cp, double* Cv, double* E, double* Eta,
                          double* H, double* KS, double* Lambda, double* p, double* Rho, double* S, double* W);
 FLUVAP_EXPORT bool HGA_t2(int32_t code, float t2, float t, double* Cp, double* Cv, double* E, double* Eta,
-                          double* H, double* KS, double* Lambda, double* p, double* Rho, double* S, double* W);
+                          double* H, double* KS, double* Lambda, double* p, double* Rho, double* S,
+                          double* W);
 
 // One superheated property at pressure p and vapour temperature t; 0 = no value.
 FLUVAP_EXPORT double HGp_Cp(int32_t code, double p, float t);
@@ -84,15 +85,18 @@ FLUVAP_EXPORT bool PumpCirculation(int32_t code, double* p, double* p1, float t,
 // Whole saturated state at a pressure; tR1 and tR2 receive the saturation temperature.
 FLUVAP_EXPORT bool WS_p(int32_t code, double p, double* Cp1, double* Cp2, double* DH, double* E1, double* E2,
                         double* Eta1, double* Eta2, double* H1, double* H2, double* Lambda1, double* Lambda2,
-                        double* Rho1, double* Rho2, double* S1, double* S2, double* Sigma, float* tR1, float* tR2);
+                        double* Rho1, double* Rho2, double* S1, double* S2, double* Sigma, float* tR1,
+                        float* tR2);
 FLUVAP_EXPORT bool WSA_p(int32_t code, double p, double* Cp1, double* Cp2, double* DH, double* E1, double* E2,
                          double* Eta1, double* Eta2, double* H1, double* H2, double* Lambda1, double* Lambda2,
-                         double* Rho1, double* Rho2, double* S1, double* S2, double* Sigma, float* tR1, float* tR2);
+                         double* Rho1, double* Rho2, double* S1, double* S2, double* Sigma, float* tR1,
+                         float* tR2);
 // Whole saturated state at a temperature.
-#define FLUVAP_SATURATED_AT_T(name)                                                                            \
-    FLUVAP_EXPORT bool name(int32_t code, float t, double* Cp1, double* Cp2, double* DH, double* E1, double* E2, \
-                            double* Eta1, double* Eta2, double* H1, double* H2, double* Lambda1, double* Lambda2, \
-                            double* p, double* Rho1, double* Rho2, double* S1, double* S2, double* Sigma, float* tR)
+#define FLUVAP_SATURATED_AT_T(name)                                                                          \
+    FLUVAP_EXPORT bool name(int32_t code, float t, double* Cp1, double* Cp2, double* DH, double* E1,         \
+                            double* E2, double* Eta1, double* Eta2, double* H1, double* H2, double* Lambda1, \
+                            double* Lambda2, double* p, double* Rho1, double* Rho2, double* S1, double* S2,  \
+                            double* Sigma, float* tR)
 FLUVAP_SATURATED_AT_T(WS_t1);
 FLUVAP_SATURATED_AT_T(WS_t2);
 FLUVAP_SATURATED_AT_T(WSA_t1);
@@ -121,8 +125,8 @@ FLUVAP_EXPORT double WSp_tR1(int32_t code, double p);
 FLUVAP_EXPORT double WSp_tR2(int32_t code, double p);
 
 // One saturated property at a temperature; each WSt1_ name and its WSt2_ twin are one routine.
-#define FLUVAP_SATURATED_SINGLE(one, two)                                                                      \
-    FLUVAP_EXPORT double one(int32_t code, float t);                                                           \
+#define FLUVAP_SATURATED_SINGLE(one, two)                                                                    \
+    FLUVAP_EXPORT double one(int32_t code, float t);                                                         \
     FLUVAP_EXPORT double two(int32_t code, float t)
 FLUVAP_SATURATED_SINGLE(WSt1_Cp1, WSt2_Cp1);
 FLUVAP_SATURATED_SINGLE(WSt1_Cp2, WSt2_Cp2);

@@ -25,13 +25,23 @@ void warn(std::string_view caption, std::string_view text);
 /// FluvapEngine.h; R12's, R22's and R717's thermodynamic values from it too).
 inline bool ownRefrigerant(int code) {
     switch (code) {
-    case 12: case 22: case 290: case 502: case 717: case 744: case 1321: return true;
-    default: return false;
+    case 12:
+    case 22:
+    case 290:
+    case 502:
+    case 717:
+    case 744:
+    case 1321:
+        return true;
+    default:
+        return false;
     }
 }
 
 /// The two blends whose saturated state comes from RefC32v2.dll.
-inline bool refC32Blend(int code) { return code == 507 || code == 4041; }
+inline bool refC32Blend(int code) {
+    return code == 507 || code == 4041;
+}
 
 inline bool allFinite(std::initializer_list<double> values) {
     for (double v : values)
@@ -40,7 +50,9 @@ inline bool allFinite(std::initializer_list<double> values) {
 }
 
 /// A single-property result: a value that is not a number is no value.
-inline double valueOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
+inline double valueOrZero(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 /// Surface tension of the boiling liquid, N/m; 0 for a code without a formula.
 double SigmaSat(int code, float t);

@@ -17,7 +17,9 @@
 namespace fluvap {
 
 /// Only the low 16 bits of a refrigerant code count, as a signed 16-bit value.
-inline int refrigerant(int32_t code) { return static_cast<int16_t>(code & 0xFFFF); }
+inline int refrigerant(int32_t code) {
+    return static_cast<int16_t>(code & 0xFFFF);
+}
 
 /// Constants of a refrigerant, as Critical hands them out (R717 in J/(kg K), g/cm³, cm³/g).
 struct FluidConstants {
@@ -42,7 +44,8 @@ double PReduced(int code, double rhoR, double Tr);
 double PMartinHou(int code, double T, double Tr, double v);
 double DpDvMartinHou(int code, double rho, double T);
 double Acentric(int code);
-bool RhoVapStart(int code, double* rho0, double* rho0r, double omega, double p, double* step, double T, double* Tr);
+bool RhoVapStart(int code, double* rho0, double* rho0r, double omega, double p, double* step, double T,
+                 double* Tr);
 std::optional<double> RhoVap(int code, double p, double T);
 std::optional<double> RhoVapMartinHou(int code, double p, double T);
 double HVap(int code, double p, double rho, double T);

@@ -8,15 +8,21 @@ namespace {
 
 int32_t statusOf(RefC32Result result) {
     switch (result) {
-    case RefC32Result::Ok: return kPumpOk;
-    case RefC32Result::LibraryMissing: return kPumpRefC32Missing;
-    case RefC32Result::EntryMissing: return kPumpRefC32EntryMissing;
-    case RefC32Result::NoValue: break;
+    case RefC32Result::Ok:
+        return kPumpOk;
+    case RefC32Result::LibraryMissing:
+        return kPumpRefC32Missing;
+    case RefC32Result::EntryMissing:
+        return kPumpRefC32EntryMissing;
+    case RefC32Result::NoValue:
+        break;
     }
     return kPumpNoValue;
 }
 
-bool pumpServed(int code) { return code == 22 || code == 502 || code == 717 || code == 744; }
+bool pumpServed(int code) {
+    return code == 22 || code == 502 || code == 717 || code == 744;
+}
 
 int32_t engineValues(const EngineRefrigerant& r, double* p, double* p1, float t, double* Rho1, double* Rho2,
                      double* DH, double* Lambda1, double* Eta1) {
@@ -37,8 +43,8 @@ int32_t engineValues(const EngineRefrigerant& r, double* p, double* p1, float t,
     return kPumpOk;
 }
 
-int32_t ownValues(int code, double* p, double* p1, float t, double* Rho1, double* Rho2, double* DH, double* Lambda1,
-                  double* Eta1) {
+int32_t ownValues(int code, double* p, double* p1, float t, double* Rho1, double* Rho2, double* DH,
+                  double* Lambda1, double* Eta1) {
     if (const EngineRefrigerant* r = engineRefrigerant(code))
         return engineValues(*r, p, p1, t, Rho1, Rho2, DH, Lambda1, Eta1);
     const double T = t + kKelvin;
@@ -89,8 +95,10 @@ bool PumpCirculation(int32_t code, double* p, double* p1, float t, double* Rho1,
     using namespace fluvap;
     const int c = refrigerant(code);
     int32_t result = kPumpUnknownRefrigerant;
-    if (refC32Blend(c)) result = statusOf(SatRefC32(c, p, p1, t, Rho1, Rho2, DH, Lambda1, Eta1));
-    else if (pumpServed(c)) result = ownValues(c, p, p1, t, Rho1, Rho2, DH, Lambda1, Eta1);
+    if (refC32Blend(c))
+        result = statusOf(SatRefC32(c, p, p1, t, Rho1, Rho2, DH, Lambda1, Eta1));
+    else if (pumpServed(c))
+        result = ownValues(c, p, p1, t, Rho1, Rho2, DH, Lambda1, Eta1);
     // The caller copies the status into its own status word when the answer is false.
     if (status != nullptr) *status = result;
     return result == kPumpOk;

@@ -16,10 +16,14 @@ const char kAnchor = 0; // an address inside this library: the outside ones sit 
 
 const char* refC32Name(int code) {
     switch (code) {
-    case 134: return "R134a";
-    case 4041: return "R404A";
-    case 507: return "R507";
-    default: return nullptr;
+    case 134:
+        return "R134a";
+    case 4041:
+        return "R404A";
+    case 507:
+        return "R507";
+    default:
+        return nullptr;
     }
 }
 

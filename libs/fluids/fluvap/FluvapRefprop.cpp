@@ -17,8 +17,8 @@ using SetupFn = void (*)(int*, char*, char*, char*, int*, char*, int, int, int, 
 using WmolFn = void (*)(double*, double*);
 using SatFn = void (*)(double*, double*, int*, double*, double*, double*, double*, double*, int*, char*, int);
 using PropertyFn = void (*)(double*, double*, double*, double*);
-using ThermFn = void (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                         double*);
+using ThermFn = void (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                         double*, double*);
 using TransportFn = void (*)(double*, double*, double*, double*, double*, int*, char*, int);
 using SurfaceFn = void (*)(double*, double*, double*, double*, int*, char*, int);
 
@@ -33,7 +33,8 @@ constexpr int kBubble = 1;
 // The buffer's text up to its terminator, without the blanks a fixed-length buffer is padded with.
 std::string bufferText(const char* buffer, int length) {
     std::string text(buffer, strnlen(buffer, static_cast<size_t>(length)));
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
+        text.pop_back();
     return text;
 }
 
@@ -75,8 +76,8 @@ private:
 };
 
 struct RefpropState {
-    double cp1 = NAN, cp2 = NAN, eta1 = NAN, eta2 = NAN, h1 = NAN, h2 = NAN, lambda1 = NAN, lambda2 = NAN, p = NAN,
-           rho1 = NAN, rho2 = NAN, s1 = NAN, s2 = NAN, sigma = NAN;
+    double cp1 = NAN, cp2 = NAN, eta1 = NAN, eta2 = NAN, h1 = NAN, h2 = NAN, lambda1 = NAN, lambda2 = NAN,
+           p = NAN, rho1 = NAN, rho2 = NAN, s1 = NAN, s2 = NAN, sigma = NAN;
     double Tb = NAN;
 };
 
@@ -115,20 +116,36 @@ void RefpropFluids(char* files, int* components, int code, double* x) {
         x[1] = 0.603920301198662;
         x[2] = 0.0382640634861437;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void RefpropError(int error, const char* text) {
     switch (error) {
-    case 101: warn(kModuleCaption, bufferText(text, kBufferLength)); break;
-    case 102: warn(kModuleCaption, "Error in file or premature end of file"); break;
-    case 104: warn(kModuleCaption, "Error in setup of model"); break;
-    case 105: warn(kModuleCaption, "Specified model not found"); break;
-    case 111: warn(kModuleCaption, "Error in opening mixture file"); break;
-    case 112: warn(kModuleCaption, "Mixture file of wrong type"); break;
-    case -103: warn(kModuleCaption, "Unknown model encountered in file"); break;
-    default: break;
+    case 101:
+        warn(kModuleCaption, bufferText(text, kBufferLength));
+        break;
+    case 102:
+        warn(kModuleCaption, "Error in file or premature end of file");
+        break;
+    case 104:
+        warn(kModuleCaption, "Error in setup of model");
+        break;
+    case 105:
+        warn(kModuleCaption, "Specified model not found");
+        break;
+    case 111:
+        warn(kModuleCaption, "Error in opening mixture file");
+        break;
+    case 112:
+        warn(kModuleCaption, "Mixture file of wrong type");
+        break;
+    case -103:
+        warn(kModuleCaption, "Unknown model encountered in file");
+        break;
+    default:
+        break;
     }
 }
 
@@ -147,8 +164,8 @@ bool SatRefprop(int code, float t, const SaturatedResults& out) {
     std::string text(kBufferLength, '\0');
     std::strcpy(text.data(), "Ok");
     int error = 0;
-    lib.setup(&n, files.data(), mixture.data(), reference, &error, text.data(), kFilesLength, kBufferLength, 3,
-              kBufferLength);
+    lib.setup(&n, files.data(), mixture.data(), reference, &error, text.data(), kFilesLength, kBufferLength,
+              3, kBufferLength);
     if (error != 0) {
         RefpropError(error, text.data());
         return false;
@@ -167,8 +184,8 @@ bool SatRefprop(int code, float t, const SaturatedResults& out) {
              kBufferLength);
     if (stateError(error, text.data())) return false;
     phase = kBubble;
-    lib.satp(&s.p, x.data(), &phase, &s.Tb, &s.rho1, &rhoVapourBubble, xl.data(), xv.data(), &error, text.data(),
-             kBufferLength);
+    lib.satp(&s.p, x.data(), &phase, &s.Tb, &s.rho1, &rhoVapourBubble, xl.data(), xv.data(), &error,
+             text.data(), kBufferLength);
     if (stateError(error, text.data())) return false;
 
     lib.enthal(&T, &s.rho1, x.data(), &s.h1);
@@ -188,8 +205,8 @@ bool SatRefprop(int code, float t, const SaturatedResults& out) {
     lib.surft(&T, &rhoVapourBubble, xv.data(), &s.sigma, &error, text.data(), kBufferLength);
     if (stateError(error, text.data())) return false;
 
-    if (!allFinite({s.cp1, s.cp2, s.eta1, s.eta2, s.h1, s.h2, s.lambda1, s.lambda2, s.p, pLiquid, s.rho1, s.rho2,
-                    s.s1, s.s2, s.sigma, s.Tb}))
+    if (!allFinite({s.cp1, s.cp2, s.eta1, s.eta2, s.h1, s.h2, s.lambda1, s.lambda2, s.p, pLiquid, s.rho1,
+                    s.rho2, s.s1, s.s2, s.sigma, s.Tb}))
         return false;
 
     *out.Cp1 = s.cp1 / M;

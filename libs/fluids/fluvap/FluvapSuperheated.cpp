@@ -16,7 +16,9 @@ constexpr std::string_view kSuperheatText = "Die Überhitzung liegt unterhalb de
 // Enough for any search that converges: a few tens of passes from its start.
 constexpr int kSearchEvaluations = 2000;
 
-void warnSuperheat() { warn(kSuperheatCaption, kSuperheatText); }
+void warnSuperheat() {
+    warn(kSuperheatCaption, kSuperheatText);
+}
 
 // The saturation pressure at t2 (°C): R22 by its own equation without a range check, the
 // others with the check and message of the vapour-pressure equation.
@@ -72,7 +74,9 @@ double exergyOfVapour(int code, double h, double s) {
     return e2;
 }
 
-double densityOut(int code, double rho) { return code == kR717 ? rho * kR717DensityFactor : rho; }
+double densityOut(int code, double rho) {
+    return code == kR717 ? rho * kR717DensityFactor : rho;
+}
 
 Vapour fromEngine(const EngineVapour& e) {
     Vapour v;
@@ -90,8 +94,8 @@ Vapour fromEngine(const EngineVapour& e) {
     return v;
 }
 
-void write(const Vapour& v, double* Cp, double* Cv, double* E, double* Eta, double* H, double* KS, double* Lambda,
-           double* Rho, double* S, double* W) {
+void write(const Vapour& v, double* Cp, double* Cv, double* E, double* Eta, double* H, double* KS,
+           double* Lambda, double* Rho, double* S, double* W) {
     *Cp = v.cp;
     *Cv = v.cv;
     *E = v.e;
@@ -139,7 +143,8 @@ std::optional<Vapour> engineState(const EngineRefrigerant& r, double p, float t,
 }
 
 bool superheatedAtPressure(int32_t code, double p, float t, double* Cp, double* Cv, double* E, double* Eta,
-                           double* H, double* KS, double* Lambda, double* Rho, double* S, float* t2, double* W) {
+                           double* H, double* KS, double* Lambda, double* Rho, double* S, float* t2,
+                           double* W) {
     const int c = refrigerant(code);
     if (!ownRefrigerant(c)) return false;
     const auto Ts = saturationTemperature(c, p);
@@ -191,42 +196,61 @@ enum class Hg { Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, W };
 
 double vapourTransport(int code, float t, Hg x) {
     double liquid = 0, vapour = 0;
-    const bool known = x == Hg::Eta ? EtaSat(code, t, &liquid, &vapour) : LambdaSat(code, t, &liquid, &vapour);
+    const bool known =
+        x == Hg::Eta ? EtaSat(code, t, &liquid, &vapour) : LambdaSat(code, t, &liquid, &vapour);
     return known ? vapour : 0.0;
 }
 
 // One property of the vapour at (p, T) with the density rho (kernel unit).
 double fromDensity(int code, double p, double rho, double T, Hg x) {
     switch (x) {
-    case Hg::Rho: return densityOut(code, rho);
-    case Hg::H: return HVap(code, p, rho, T);
-    case Hg::S: return SVap(code, rho, T);
-    default: break;
+    case Hg::Rho:
+        return densityOut(code, rho);
+    case Hg::H:
+        return HVap(code, p, rho, T);
+    case Hg::S:
+        return SVap(code, rho, T);
+    default:
+        break;
     }
     const double cv = CvVap(code, rho, T);
     if (x == Hg::Cv) return cv;
     const double cp = CpVap(code, cv, rho, T);
     switch (x) {
-    case Hg::Cp: return cp;
-    case Hg::KS: return KappaVap(code, cp, cv, p, rho, T);
-    case Hg::W: return WVap(code, cp, cv, rho, T);
-    default: return 0.0;
+    case Hg::Cp:
+        return cp;
+    case Hg::KS:
+        return KappaVap(code, cp, cv, p, rho, T);
+    case Hg::W:
+        return WVap(code, cp, cv, rho, T);
+    default:
+        return 0.0;
     }
 }
 
 // One property of the engine's vapour.
 double member(const Vapour& v, Hg x) {
     switch (x) {
-    case Hg::Cp: return v.cp;
-    case Hg::Cv: return v.cv;
-    case Hg::E: return v.e;
-    case Hg::Eta: return v.eta;
-    case Hg::H: return v.h;
-    case Hg::KS: return v.ks;
-    case Hg::Lambda: return v.lambda;
-    case Hg::Rho: return v.rho;
-    case Hg::S: return v.s;
-    case Hg::W: return v.w;
+    case Hg::Cp:
+        return v.cp;
+    case Hg::Cv:
+        return v.cv;
+    case Hg::E:
+        return v.e;
+    case Hg::Eta:
+        return v.eta;
+    case Hg::H:
+        return v.h;
+    case Hg::KS:
+        return v.ks;
+    case Hg::Lambda:
+        return v.lambda;
+    case Hg::Rho:
+        return v.rho;
+    case Hg::S:
+        return v.s;
+    case Hg::W:
+        return v.w;
     }
     return 0.0;
 }
@@ -254,7 +278,9 @@ double singleAtPressure(int32_t code, double p, float t, Hg x) {
 }
 
 // The nine refrigerants with vapour transport correlations.
-bool transportServed(int code) { return ownRefrigerant(code) || refC32Blend(code); }
+bool transportServed(int code) {
+    return ownRefrigerant(code) || refC32Blend(code);
+}
 
 double singleAtSaturationTemperature(int32_t code, float t2, float t, Hg x) {
     if (!(t >= t2)) {
@@ -272,10 +298,14 @@ double singleAtSaturationTemperature(int32_t code, float t2, float t, Hg x) {
         if (!transportServed(c)) return 0.0;
         double liquid = 0, vapour = 0;
         if (x == Hg::Eta) {
-            if (c == 502) EtaSatR502(t, &liquid, &vapour);
-            else if (c == 507) EtaSatR507(t, &liquid, &vapour);
-            else if (c == 4041) EtaSatR404A(t, &liquid, &vapour);
-            else if (!EtaSat(c, t, &liquid, &vapour)) return 0.0;
+            if (c == 502)
+                EtaSatR502(t, &liquid, &vapour);
+            else if (c == 507)
+                EtaSatR507(t, &liquid, &vapour);
+            else if (c == 4041)
+                EtaSatR404A(t, &liquid, &vapour);
+            else if (!EtaSat(c, t, &liquid, &vapour))
+                return 0.0;
         } else if (!LambdaSat(c, t, &liquid, &vapour)) {
             return 0.0;
         }
@@ -311,9 +341,13 @@ double singleAtSaturationTemperature(int32_t code, float t2, float t, Hg x) {
 
 } // namespace
 
-void EtaSatR502(float t, double* eta1, double* eta2) { EtaSat(502, t, eta1, eta2); }
+void EtaSatR502(float t, double* eta1, double* eta2) {
+    EtaSat(502, t, eta1, eta2);
+}
 
-void EtaSatR404A(float t, double* eta1, double* eta2) { EtaSat(4041, t, eta1, eta2); }
+void EtaSatR404A(float t, double* eta1, double* eta2) {
+    EtaSat(4041, t, eta1, eta2);
+}
 
 std::optional<double> RhoVapSearch(int code, double p, double T) {
     const FluidConstants* k = constantsOf(code);
@@ -353,18 +387,18 @@ std::optional<double> RhoVapSearch(int code, double p, double T) {
 
 using namespace fluvap;
 
-bool HG_p(int32_t code, double p, float t, double* Cp, double* Cv, double* E, double* Eta, double* H, double* KS,
-          double* Lambda, double* Rho, double* S, float* t2, double* W) {
+bool HG_p(int32_t code, double p, float t, double* Cp, double* Cv, double* E, double* Eta, double* H,
+          double* KS, double* Lambda, double* Rho, double* S, float* t2, double* W) {
     return superheatedAtPressure(code, p, t, Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, t2, W);
 }
 
-bool HGA_p(int32_t code, double p, float t, double* Cp, double* Cv, double* E, double* Eta, double* H, double* KS,
-           double* Lambda, double* Rho, double* S, float* t2, double* W) {
+bool HGA_p(int32_t code, double p, float t, double* Cp, double* Cv, double* E, double* Eta, double* H,
+           double* KS, double* Lambda, double* Rho, double* S, float* t2, double* W) {
     return superheatedAtPressure(code, p, t, Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, t2, W);
 }
 
-bool HG_t2(int32_t code, float t2, float t, double* Cp, double* Cv, double* E, double* Eta, double* H, double* KS,
-           double* Lambda, double* p, double* Rho, double* S, double* W) {
+bool HG_t2(int32_t code, float t2, float t, double* Cp, double* Cv, double* E, double* Eta, double* H,
+           double* KS, double* Lambda, double* p, double* Rho, double* S, double* W) {
     if (!(t >= t2)) {
         warnSuperheat();
         return false;
@@ -399,9 +433,13 @@ bool HG_t2(int32_t code, float t2, float t, double* Cp, double* Cv, double* E, d
 
 extern "C" FLUVAP_EXPORT decltype(HG_t2) HGA_t2 __attribute__((alias("HG_t2")));
 
-#define FLUVAP_SUPERHEATED(X)                                                                                  \
-    double HGp_##X(int32_t code, double p, float t) { return singleAtPressure(code, p, t, Hg::X); }            \
-    double HGt_##X(int32_t code, float t2, float t) { return singleAtSaturationTemperature(code, t2, t, Hg::X); }
+#define FLUVAP_SUPERHEATED(X)                                                                                \
+    double HGp_##X(int32_t code, double p, float t) {                                                        \
+        return singleAtPressure(code, p, t, Hg::X);                                                          \
+    }                                                                                                        \
+    double HGt_##X(int32_t code, float t2, float t) {                                                        \
+        return singleAtSaturationTemperature(code, t2, t, Hg::X);                                            \
+    }
 FLUVAP_SUPERHEATED(Cp)
 FLUVAP_SUPERHEATED(Cv)
 FLUVAP_SUPERHEATED(E)

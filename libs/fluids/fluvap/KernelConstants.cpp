@@ -22,14 +22,22 @@ constexpr FluidConstants kR13B1{148.93, 39.611, 0.0558296, 744.8, 340.15, -57.89
 
 const FluidConstants* constantsOf(int code) {
     switch (refrigerant(code)) {
-    case 12: return &kR12;
-    case 22: return &kR22;
-    case 290: return &kR290;
-    case 502: return &kR502;
-    case 717: return &kR717;
-    case 744: return &kR744;
-    case 1321: return &kR13B1;
-    default: return nullptr;
+    case 12:
+        return &kR12;
+    case 22:
+        return &kR22;
+    case 290:
+        return &kR290;
+    case 502:
+        return &kR502;
+    case 717:
+        return &kR717;
+    case 744:
+        return &kR744;
+    case 1321:
+        return &kR13B1;
+    default:
+        return nullptr;
     }
 }
 
@@ -61,11 +69,12 @@ constexpr ReducedEos kEosR13B1{{0.0, 3.570858, -5.52308867, 2.60627961, -1.72286
                                 1.47937925, 1.9619213, -0.08977726, 0.18230844, -0.12283723},
                                2.0};
 
-constexpr MartinHouEos kMhR290{0.0003546993,
-                               0.001885804,
-                               {0.0, 0.0, -0.00723355506, 0.00002726941235, -2.00409141e-9, -9.9377878065e-10},
-                               {0.0, 0.0, 9.04806181e-6, -4.307252845e-8, 0.0, 2.18000728648e-12},
-                               {0.0, 0.0, -0.05173678114, -0.00048837808269, 0.0, 4.21279806578e-8}};
+constexpr MartinHouEos kMhR290{
+    0.0003546993,
+    0.001885804,
+    {0.0, 0.0, -0.00723355506, 0.00002726941235, -2.00409141e-9, -9.9377878065e-10},
+    {0.0, 0.0, 9.04806181e-6, -4.307252845e-8, 0.0, 2.18000728648e-12},
+    {0.0, 0.0, -0.05173678114, -0.00048837808269, 0.0, 4.21279806578e-8}};
 constexpr MartinHouEos kMhR744{0.0004048791,
                                0.001889232,
                                {0.0, 0.0, -0.00293350433, 5.84202671e-6, -2.12404982e-9, -1.48134224e-12},
@@ -77,9 +86,10 @@ constexpr Caloric kCalR12{0.13043994, 0.0021850407, -2.249581e-6, 6.0466e-10, 0.
 constexpr Caloric kCalR22{0.262904, 0.00133569, 1.45847e-7, -9.27083e-10, 0.0961536,
                           292.0857, 0.7551,     220.459,    1.07171};
 constexpr Caloric kCalR290{0.652263, 0.00242054, 3.28256e-6, 0.0, 0.1885804, 303.36, -1.7297, 242.43, 1.1487};
-constexpr Caloric kCalR502{0.196576,  0.00180517, -8.55177e-7, -3.9338e-10, 0.0745,
+constexpr Caloric kCalR502{0.196576, 0.00180517, -8.55177e-7, -3.9338e-10, 0.0745,
                            541.4574, 0.6663024,  518.7281,    1.065519};
-constexpr Caloric kCalR717{1.86926, 0.000115645, 2.19428e-6, 0.0, 0.48818, 1271.081, -0.56109, 577.93, 2.2761};
+constexpr Caloric kCalR717{1.86926,  0.000115645, 2.19428e-6, 0.0,   0.48818,
+                           1271.081, -0.56109,    577.93,     2.2761};
 constexpr Caloric kCalR744{0.4671516, 0.001570495, -1.113313e-6, 3.11987e-10, 0.1889232,
                            327.7636,  -0.2745929,  250.0503,     1.169936};
 constexpr Caloric kCalR13B1{0.10741989, 0.00170110103, -1.8984919e-6, 8.0537201e-10, 0.0558296,
@@ -89,46 +99,71 @@ constexpr Caloric kCalR13B1{0.10741989, 0.00170110103, -1.8984919e-6, 8.0537201e
 
 const Critical* criticalOf(int code) {
     switch (refrigerant(code)) {
-    case 12: return &kCritR12;
-    case 22: return &kCritR22;
-    case 290: return &kCritR290;
-    case 502: return &kCritR502;
-    case 717: return &kCritR717;
-    case 744: return &kCritR744;
-    case 1321: return &kCritR13B1;
-    default: return nullptr;
+    case 12:
+        return &kCritR12;
+    case 22:
+        return &kCritR22;
+    case 290:
+        return &kCritR290;
+    case 502:
+        return &kCritR502;
+    case 717:
+        return &kCritR717;
+    case 744:
+        return &kCritR744;
+    case 1321:
+        return &kCritR13B1;
+    default:
+        return nullptr;
     }
 }
 
 const ReducedEos* reducedEosOf(int code) {
     switch (refrigerant(code)) {
-    case 12: return &kEosR12;
-    case 22: return &kEosR22;
-    case 502: return &kEosR502;
-    case 717: return &kEosR717;
-    case 1321: return &kEosR13B1;
-    default: return nullptr;
+    case 12:
+        return &kEosR12;
+    case 22:
+        return &kEosR22;
+    case 502:
+        return &kEosR502;
+    case 717:
+        return &kEosR717;
+    case 1321:
+        return &kEosR13B1;
+    default:
+        return nullptr;
     }
 }
 
 const MartinHouEos* martinHouOf(int code) {
     switch (refrigerant(code)) {
-    case 290: return &kMhR290;
-    case 744: return &kMhR744;
-    default: return nullptr;
+    case 290:
+        return &kMhR290;
+    case 744:
+        return &kMhR744;
+    default:
+        return nullptr;
     }
 }
 
 const Caloric* caloricOf(int code) {
     switch (refrigerant(code)) {
-    case 12: return &kCalR12;
-    case 22: return &kCalR22;
-    case 290: return &kCalR290;
-    case 502: return &kCalR502;
-    case 717: return &kCalR717;
-    case 744: return &kCalR744;
-    case 1321: return &kCalR13B1;
-    default: return nullptr;
+    case 12:
+        return &kCalR12;
+    case 22:
+        return &kCalR22;
+    case 290:
+        return &kCalR290;
+    case 502:
+        return &kCalR502;
+    case 717:
+        return &kCalR717;
+    case 744:
+        return &kCalR744;
+    case 1321:
+        return &kCalR13B1;
+    default:
+        return nullptr;
     }
 }
 

@@ -26,14 +26,16 @@ double kelvin(float t) {
 // R22 vapour pressure with the temperature-dependent alpha.
 double lnPrR22(double Tr) {
     const double alpha = 0.205481 * Tr + 6.750083;
-    return alpha * std::log(Tr) - (36.0 / Tr - 35.0 - std::pow(Tr, 6) + 42.0 * std::log(Tr)) * (alpha - 3.75) * 0.0838;
+    return alpha * std::log(Tr) -
+           (36.0 / Tr - 35.0 - std::pow(Tr, 6) + 42.0 * std::log(Tr)) * (alpha - 3.75) * 0.0838;
 }
 
 // ln(p/pc) of the codes other than R22; T is the temperature the R502 term uses.
 double lnPr(int code, double Tr, double T) {
     const double tau = 1.0 - Tr;
     switch (code) {
-    case 12: return 7.6132492 * Tr - 11.4167218 / Tr - 12.5143864 * std::log(Tr) + 3.8034726;
+    case 12:
+        return 7.6132492 * Tr - 11.4167218 / Tr - 12.5143864 * std::log(Tr) + 3.8034726;
     case 290:
         return (-6.527135 * tau + 0.6383856 * std::pow(tau, 1.5) - 15.80299 * std::pow(tau, 6) -
                 0.00002571202 * std::pow(tau, 1.4)) /
@@ -48,8 +50,10 @@ double lnPr(int code, double Tr, double T) {
         return (-7.439043 * tau + 1.347343 * std::pow(tau, 1.5) - 2.787703 * std::pow(tau, 3) -
                 1.162182 * std::pow(tau, 3.5)) /
                Tr;
-    case 1321: return 9.610503 * Tr - 12.451825 / Tr - 15.489431 * std::log(Tr) + 2.841322;
-    default: return 0.0;
+    case 1321:
+        return 9.610503 * Tr - 12.451825 / Tr - 15.489431 * std::log(Tr) + 2.841322;
+    default:
+        return 0.0;
     }
 }
 
@@ -57,8 +61,10 @@ double lnPr(int code, double Tr, double T) {
 double dLnPrdTr(int code, double Tr, double T, double Tc) {
     const double tau = 1.0 - Tr;
     switch (code) {
-    case 12: return 7.6132492 + 11.4167218 / (Tr * Tr) - 12.5143864 / Tr;
-    case 1321: return 9.610503 + 12.451825 / (Tr * Tr) - 15.489431 / Tr;
+    case 12:
+        return 7.6132492 + 11.4167218 / (Tr * Tr) - 12.5143864 / Tr;
+    case 1321:
+        return 9.610503 + 12.451825 / (Tr * Tr) - 15.489431 / Tr;
     case 22:
         return 0.205481 * (std::log(Tr) + 1.0) + 6.750083 / Tr -
                1.508442 * (7.0 / Tr - 6.0 / (Tr * Tr) - std::pow(Tr, 5)) -
@@ -87,7 +93,8 @@ double dLnPrdTr(int code, double Tr, double T, double Tc) {
     case 717:
         return 11.079219 / (Tr * Tr) - 15.54993 + 2.0 * 9.114107 * Tr - 3.0 * 2.152941 * Tr * Tr +
                1.81269 * (-1.5 * std::sqrt(tau) / Tr - std::pow(tau, 1.5) / (Tr * Tr));
-    default: return 0.0;
+    default:
+        return 0.0;
     }
 }
 
@@ -100,32 +107,45 @@ struct TemperatureRange {
 };
 
 const TemperatureRange* psatRange(int code) {
-    static constexpr TemperatureRange r12{208.79, true, 385.15, true,
-                                          "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
-                                          "-64.36 °C <= t <= +112.00 °C"};
-    static constexpr TemperatureRange r290{100.0, false, 369.9, false,
-                                           "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
-                                           "-173.15 °C <= t <= 96.75 °C"};
-    static constexpr TemperatureRange r502{171.406, true, 355.22, true,
-                                           "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
-                                           "-101.744 °C <= t <= +82.07 °C"};
-    static constexpr TemperatureRange r717{221.420031, false, 405.5, false,
-                                           "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
-                                           "-51.73 °C <= t <= +132.01 °C"};
-    static constexpr TemperatureRange r744{100.0, false, 304.14, false,
-                                           "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
-                                           "-173.15°C <= t <= 30.99°C."};
-    static constexpr TemperatureRange r1321{158.52, true, 340.15, true,
-                                            "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung "
-                                            "von -114.63 °C <= t <= 67.0 °C"};
+    static constexpr TemperatureRange r12{
+        208.79, true, 385.15, true,
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
+        "-64.36 °C <= t <= +112.00 °C"};
+    static constexpr TemperatureRange r290{
+        100.0, false, 369.9, false,
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
+        "-173.15 °C <= t <= 96.75 °C"};
+    static constexpr TemperatureRange r502{
+        171.406, true, 355.22, true,
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
+        "-101.744 °C <= t <= +82.07 °C"};
+    static constexpr TemperatureRange r717{
+        221.420031, false, 405.5, false,
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
+        "-51.73 °C <= t <= +132.01 °C"};
+    static constexpr TemperatureRange r744{
+        100.0, false, 304.14, false,
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
+        "-173.15°C <= t <= 30.99°C."};
+    static constexpr TemperatureRange r1321{
+        158.52, true, 340.15, true,
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung "
+        "von -114.63 °C <= t <= 67.0 °C"};
     switch (code) {
-    case 12: return &r12;
-    case 290: return &r290;
-    case 502: return &r502;
-    case 717: return &r717;
-    case 744: return &r744;
-    case 1321: return &r1321;
-    default: return nullptr;
+    case 12:
+        return &r12;
+    case 290:
+        return &r290;
+    case 502:
+        return &r502;
+    case 717:
+        return &r717;
+    case 744:
+        return &r744;
+    case 1321:
+        return &r1321;
+    default:
+        return nullptr;
     }
 }
 
@@ -151,7 +171,8 @@ const PressureRange* tsatRange(int code) {
         0.021, false, 49.9, false,
         "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.021 bar <= p <= (Pkrit = 49.9 bar)"};
     static constexpr PressureRange r290{
-        0.01, true, 42.597, true, "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.01 bar <= p <= 42.597 bar"};
+        0.01, true, 42.597, true,
+        "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.01 bar <= p <= 42.597 bar"};
     static constexpr PressureRange r502{
         0.00275, true, 40.343, true,
         "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.00275 bar <= p <= 40.343 bar"};
@@ -165,14 +186,22 @@ const PressureRange* tsatRange(int code) {
         0.0204, false, 39.611, false,
         "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.0204 bar <= p <= (Pkrit = 39.611 bar)"};
     switch (code) {
-    case 12: return &r12;
-    case 22: return &r22;
-    case 290: return &r290;
-    case 502: return &r502;
-    case 717: return &r717;
-    case 744: return &r744;
-    case 1321: return &r1321;
-    default: return nullptr;
+    case 12:
+        return &r12;
+    case 22:
+        return &r22;
+    case 290:
+        return &r290;
+    case 502:
+        return &r502;
+    case 717:
+        return &r717;
+    case 744:
+        return &r744;
+    case 1321:
+        return &r1321;
+    default:
+        return nullptr;
     }
 }
 
@@ -183,30 +212,55 @@ struct LiquidDensity {
 };
 
 const LiquidDensity* liquidDensityOf(int code) {
-    static constexpr LiquidDensity r12{0.51, 0.954, {1.7720007, 0.4516736, 0.408362, 0.0552303, 0.0},
-                                       "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung  "
-                                       "-76.7235 °C <= t <= 94.2831 °C"};
-    static constexpr LiquidDensity r290{0.01, 1.0, {1.195656, 3.127468, -3.90574, 2.284047, 0.0},
-                                        "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung"};
-    static constexpr LiquidDensity r502{0.47, 0.99, {1.42761746, 2.55248654, -3.55310182, 2.39709122, 0.0},
-                                        "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung  "
-                                        "-106.15 °C <= t <= +78.60 °C"};
-    static constexpr LiquidDensity r717{0.55, 0.92, {1.615217, 1.807593, -1.401165, 0.991976, -0.03569048},
-                                        "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung  "
-                                        "-50.125 °C <= t <= +99.91 °C"};
-    static constexpr LiquidDensity r744{0.01, 1.0, {1.73716, 0.9576292, -0.1285581, 0.0776456, 0.0},
-                                        "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung"};
-    static constexpr LiquidDensity r1321{0.5, 0.992, {1.7131, 1.0057, -0.475, 0.4136, 0.0},
-                                         "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung  "
-                                         "-103.075 °C <= t <= 64.279 °C"};
+    static constexpr LiquidDensity r12{
+        0.51,
+        0.954,
+        {1.7720007, 0.4516736, 0.408362, 0.0552303, 0.0},
+        "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung  "
+        "-76.7235 °C <= t <= 94.2831 °C"};
+    static constexpr LiquidDensity r290{
+        0.01,
+        1.0,
+        {1.195656, 3.127468, -3.90574, 2.284047, 0.0},
+        "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung"};
+    static constexpr LiquidDensity r502{
+        0.47,
+        0.99,
+        {1.42761746, 2.55248654, -3.55310182, 2.39709122, 0.0},
+        "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung  "
+        "-106.15 °C <= t <= +78.60 °C"};
+    static constexpr LiquidDensity r717{
+        0.55,
+        0.92,
+        {1.615217, 1.807593, -1.401165, 0.991976, -0.03569048},
+        "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung  "
+        "-50.125 °C <= t <= +99.91 °C"};
+    static constexpr LiquidDensity r744{
+        0.01,
+        1.0,
+        {1.73716, 0.9576292, -0.1285581, 0.0776456, 0.0},
+        "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung"};
+    static constexpr LiquidDensity r1321{
+        0.5,
+        0.992,
+        {1.7131, 1.0057, -0.475, 0.4136, 0.0},
+        "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung  "
+        "-103.075 °C <= t <= 64.279 °C"};
     switch (code) {
-    case 12: return &r12;
-    case 290: return &r290;
-    case 502: return &r502;
-    case 717: return &r717;
-    case 744: return &r744;
-    case 1321: return &r1321;
-    default: return nullptr;
+    case 12:
+        return &r12;
+    case 290:
+        return &r290;
+    case 502:
+        return &r502;
+    case 717:
+        return &r717;
+    case 744:
+        return &r744;
+    case 1321:
+        return &r1321;
+    default:
+        return nullptr;
     }
 }
 
@@ -297,13 +351,15 @@ std::optional<double> TsSat(int code, double p) {
 bool Rho1BoilR22(double* rho1, double T) {
     const double Tr = T * (1.0 / 369.33);
     if (!(Tr > 0.46 && Tr < 1.0)) {
-        warnRange("_Rho1BoilR22",
-                  "Temperatur außerhalb des Gültigkeitsbereiches der Gleichung für die siedenden Flüssigkeit");
+        warnRange(
+            "_Rho1BoilR22",
+            "Temperatur außerhalb des Gültigkeitsbereiches der Gleichung für die siedenden Flüssigkeit");
         return false;
     }
     const double tau = 1.0 - Tr;
     if (Tr < 0.975) {
-        *rho1 = 513.1 * (1.0 + 1.413972 * tau + ((0.205481 * Tr + 6.750083) * 3.20133 - 20.313714) * std::cbrt(tau));
+        *rho1 = 513.1 *
+                (1.0 + 1.413972 * tau + ((0.205481 * Tr + 6.750083) * 3.20133 - 20.313714) * std::cbrt(tau));
     } else {
         const double c = std::cbrt(tau);
         *rho1 = 513.1 * (1.0 - 0.1172436387 * c + 38.96186987 * c * c - 284.5149894 * tau +
@@ -327,7 +383,8 @@ bool Rho1Boil(int code, double* rho1, double T) {
     }
     const double tau = 1.0 - Tr;
     double sum = 1.0;
-    for (int i = 1; i <= 5; ++i) sum += d->a[i - 1] * std::pow(tau, i * kThird);
+    for (int i = 1; i <= 5; ++i)
+        sum += d->a[i - 1] * std::pow(tau, i * kThird);
     *rho1 = c->rhoc * sum;
     return true;
 }

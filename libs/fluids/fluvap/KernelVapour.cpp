@@ -98,8 +98,9 @@ double PReduced(int code, double rhoR, double Tr) {
     const double r2 = rhoR * rhoR, r3 = r2 * rhoR;
     const double Tr2 = Tr * Tr, Tr4 = Tr2 * Tr2;
     const double g = e->gamma * r2;
-    return b[1] * Tr * rhoR + r2 * (b[2] + b[3] * Tr + b[4] / Tr2 + b[5] / Tr4) + r3 * (b[6] + b[7] * Tr + b[8] / Tr2) +
-           b[9] * r3 * r3 + r3 * (b[10] / Tr2 + b[11] / Tr4) * (1.0 + g) * std::exp(-g);
+    return b[1] * Tr * rhoR + r2 * (b[2] + b[3] * Tr + b[4] / Tr2 + b[5] / Tr4) +
+           r3 * (b[6] + b[7] * Tr + b[8] / Tr2) + b[9] * r3 * r3 +
+           r3 * (b[10] / Tr2 + b[11] / Tr4) * (1.0 + g) * std::exp(-g);
 }
 
 double PMartinHou(int code, double T, double Tr, double v) {
@@ -135,7 +136,8 @@ double Acentric(int code) {
     return omegaFor(code);
 }
 
-bool RhoVapStart(int code, double* rho0, double* rho0r, double omega, double p, double* step, double T, double* Tr) {
+bool RhoVapStart(int code, double* rho0, double* rho0r, double omega, double p, double* step, double T,
+                 double* Tr) {
     const detail::Critical* c = criticalOf(code);
     if (c == nullptr) return false;
     const double tr = T / c->Tc;
@@ -195,8 +197,8 @@ double HVap(int code, double p, double rho, double T) {
             power *= x;
             sum += (m->A[i] + m->C[i] * E * (1.0 + kMartinHouK * Tr)) / ((i - 1) * power);
         }
-        return k->href + k->c0 * T + k->c1 * T * T / 2.0 + k->c2 * T * T * T / 3.0 + k->c3 * T * T * T * T / 4.0 +
-               100.0 * sum;
+        return k->href + k->c0 * T + k->c1 * T * T / 2.0 + k->c2 * T * T * T / 3.0 +
+               k->c3 * T * T * T * T / 4.0 + 100.0 * sum;
     }
     const detail::ReducedEos& e = *reducedEosOf(code);
     const double* b = e.b;
@@ -204,11 +206,12 @@ double HVap(int code, double p, double rho, double T) {
     const double Tr2 = Tr * Tr, Tr4 = Tr2 * Tr2;
     const double scale = c->R * c->Tc / b[1];
     // The b9 term does not depend on temperature: its share of the energy is 0.2 b9 rho_r^5 alone.
-    const double Dh = expIntegral(e, rhoR) * (3.0 * b[10] / Tr2 + 5.0 * b[11] / Tr4) + 0.2 * b[9] * std::pow(rhoR, 5) +
-                      (b[2] + 3.0 * b[4] / Tr2 + 5.0 * b[5] / Tr4) * rhoR + (b[6] + 3.0 * b[8] / Tr2) * rhoR * rhoR / 2.0;
+    const double Dh = expIntegral(e, rhoR) * (3.0 * b[10] / Tr2 + 5.0 * b[11] / Tr4) +
+                      0.2 * b[9] * std::pow(rhoR, 5) + (b[2] + 3.0 * b[4] / Tr2 + 5.0 * b[5] / Tr4) * rhoR +
+                      (b[6] + 3.0 * b[8] / Tr2) * rhoR * rhoR / 2.0;
     const double pv = refrigerant(code) == 717 ? scale * (p / c->pc) / rhoR : 100.0 * p / rho;
-    return k->href + (k->c0 - k->R) * T + k->c1 * T * T / 2.0 + k->c2 * T * T * T / 3.0 + k->c3 * T * T * T * T / 4.0 +
-           pv + scale * Dh;
+    return k->href + (k->c0 - k->R) * T + k->c1 * T * T / 2.0 + k->c2 * T * T * T / 3.0 +
+           k->c3 * T * T * T * T / 4.0 + pv + scale * Dh;
 }
 
 double SVap(int code, double rho, double T) {
@@ -223,7 +226,8 @@ double SVap(int code, double rho, double T) {
             power *= x;
             sum -= (m->B[i] - m->C[i] * (kMartinHouK / c->Tc) * E) / ((i - 1) * power);
         }
-        return k->sref + k->c0 * std::log(T) + k->c1 * T + k->c2 * T * T / 2.0 + k->c3 * T * T * T / 3.0 + 100.0 * sum;
+        return k->sref + k->c0 * std::log(T) + k->c1 * T + k->c2 * T * T / 2.0 + k->c3 * T * T * T / 3.0 +
+               100.0 * sum;
     }
     const detail::ReducedEos& e = *reducedEosOf(code);
     const double* b = e.b;
@@ -231,7 +235,8 @@ double SVap(int code, double rho, double T) {
     const double Tr3 = Tr * Tr * Tr, Tr5 = Tr3 * Tr * Tr;
     const double v = refrigerant(code) == 717 ? 1.0 / (1000.0 * rho) : 1.0 / rho;
     const double Ds = (2.0 * b[10] / Tr3 + 4.0 * b[11] / Tr5) * expIntegral(e, rhoR) +
-                      (2.0 * b[4] / Tr3 + 4.0 * b[5] / Tr5 - b[3]) * rhoR + (2.0 * b[8] / Tr3 - b[7]) * rhoR * rhoR / 2.0;
+                      (2.0 * b[4] / Tr3 + 4.0 * b[5] / Tr5 - b[3]) * rhoR +
+                      (2.0 * b[8] / Tr3 - b[7]) * rhoR * rhoR / 2.0;
     return k->sref + k->R * std::log(v) + (k->c0 - k->R) * std::log(T) + k->c1 * T + k->c2 * T * T / 2.0 +
            k->c3 * T * T * T / 3.0 + (k->R / b[1]) * Ds;
 }
@@ -258,8 +263,9 @@ double CvVap(int code, double rho, double T) {
     const double* b = e.b;
     const double Tr = T / c->Tc, rhoR = rho / c->rhoc;
     const double Tr2 = Tr * Tr;
-    return cv0 - (c->R / (b[1] * Tr2 * Tr)) * ((20.0 * b[11] / Tr2 + 6.0 * b[10]) * expIntegral(e, rhoR) +
-                                              (20.0 * b[5] / Tr2 + 6.0 * b[4]) * rhoR + 3.0 * b[8] * rhoR * rhoR);
+    return cv0 -
+           (c->R / (b[1] * Tr2 * Tr)) * ((20.0 * b[11] / Tr2 + 6.0 * b[10]) * expIntegral(e, rhoR) +
+                                         (20.0 * b[5] / Tr2 + 6.0 * b[4]) * rhoR + 3.0 * b[8] * rhoR * rhoR);
 }
 
 double CpVap(int code, double cv, double rho, double T) {

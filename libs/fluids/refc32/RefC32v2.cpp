@@ -14,7 +14,7 @@ using frimo::fluids::Fluid;
 using frimo::fluids::State;
 
 // The names this library answers to; the engine knows ammonia as well.
-constexpr std::string_view kNames[] = {"R23",  "R32",   "R123",  "R125",  "R134a", "R143a",
+constexpr std::string_view kNames[] = {"R23",   "R32",  "R123",  "R125",  "R134a", "R143a",
                                        "R152a", "R227", "R404A", "R407C", "R410A", "R507"};
 
 const Fluid* fluidFor(const char* name) {
@@ -47,7 +47,9 @@ template <typename Value> int vapour(const char* name, double T, double p, doubl
     return put(s ? std::optional<double>(value(*fluid, *s)) : std::nullopt, out);
 }
 
-double viscosityOf(const Fluid& f, const State& s) { return frimo::fluids::viscosity(f.name(), s.T, s.rho); }
+double viscosityOf(const Fluid& f, const State& s) {
+    return frimo::fluids::viscosity(f.name(), s.T, s.rho);
+}
 double conductivityOf(const Fluid& f, const State& s) {
     return frimo::fluids::thermalConductivity(f.name(), s.T, s.rho);
 }
@@ -88,7 +90,9 @@ REFC32_EXPORT int S_cp(const char* name, double T, double p, double* cp) {
     return vapour(name, T, p, cp, [](const Fluid&, const State& s) { return s.cp; });
 }
 
-REFC32_EXPORT int S_visc_l(const char* name, double T, double* eta) { return liquid(name, T, eta, viscosityOf); }
+REFC32_EXPORT int S_visc_l(const char* name, double T, double* eta) {
+    return liquid(name, T, eta, viscosityOf);
+}
 
 REFC32_EXPORT int S_visc_v(const char* name, double T, double p, double* eta) {
     return vapour(name, T, p, eta, viscosityOf);

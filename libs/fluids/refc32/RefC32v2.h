@@ -2,8 +2,8 @@
 // libRefC32v2.so ("RefC32v2.dll"): saturated and vapour properties of refrigerants asked for
 // by name ("R23", "R32", "R123", "R125", "R134a", "R143a", "R152a", "R227", "R404A", "R407C",
 // "R410A", "R507"; "R409A" is not known: no published equation of state describes that blend
-// well enough, so it answers RefC32UnknownFluid like any other name). Every entry writes one double through its last argument,
-// in SI units: T in K, p in Pa, J/kg, m³/kg, J/(kg K), Pa s, W/(m K), N/m, kg/kmol.
+// well enough, so it answers RefC32UnknownFluid like any other name). Every entry writes one double through
+// its last argument, in SI units: T in K, p in Pa, J/kg, m³/kg, J/(kg K), Pa s, W/(m K), N/m, kg/kmol.
 //
 // Each entry also answers a status, which callers that declare the entry as returning nothing
 // may ignore: 0 when the value was written; otherwise the value is left as it was and the status

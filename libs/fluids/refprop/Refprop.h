@@ -13,17 +13,17 @@
 
 extern "C" {
 
-void SETUPdll(int* nc, char* hfiles, char* hfmix, char* hrf, int* ierr, char* herr, int lenFiles,
-              int lenMix, int lenRef, int lenErr);
+void SETUPdll(int* nc, char* hfiles, char* hfmix, char* hrf, int* ierr, char* herr, int lenFiles, int lenMix,
+              int lenRef, int lenErr);
 void WMOLdll(double* x, double* wm);
-void SATTdll(double* T, double* x, int* kph, double* p, double* rhol, double* rhov, double* xl,
-             double* xv, int* ierr, char* herr, int lenErr);
-void SATPdll(double* p, double* x, int* kph, double* T, double* rhol, double* rhov, double* xl,
-             double* xv, int* ierr, char* herr, int lenErr);
+void SATTdll(double* T, double* x, int* kph, double* p, double* rhol, double* rhov, double* xl, double* xv,
+             int* ierr, char* herr, int lenErr);
+void SATPdll(double* p, double* x, int* kph, double* T, double* rhol, double* rhov, double* xl, double* xv,
+             int* ierr, char* herr, int lenErr);
 void ENTHALdll(double* T, double* rho, double* x, double* h);
 void ENTROdll(double* T, double* rho, double* x, double* s);
-void THERMdll(double* T, double* rho, double* x, double* p, double* e, double* h, double* s,
-              double* cv, double* cp, double* w, double* hjt);
+void THERMdll(double* T, double* rho, double* x, double* p, double* e, double* h, double* s, double* cv,
+              double* cp, double* w, double* hjt);
 void TRNPRPdll(double* T, double* rho, double* x, double* eta, double* tcx, int* ierr, char* herr,
                int lenErr);
 void SURFTdll(double* T, double* rhol, double* x, double* sigma, int* ierr, char* herr, int lenErr);

@@ -70,7 +70,8 @@ bool BrineLibrary::properties(int32_t type, float conc, int32_t concByVolume, fl
     int32_t error = 0;
     m_ppCoolant(type, conc, concByVolume, t, &s.concOther, &s.cp, &s.eta, &s.h, &s.lambda, &s.ny, &s.prandtl,
                 &s.rho, &s.tFreeze, &s.tBoil, &error);
-    if (error == 0 && !(usable(s.cp) && usable(s.lambda) && usable(s.ny) && usable(s.prandtl) && usable(s.rho)))
+    if (error == 0 &&
+        !(usable(s.cp) && usable(s.lambda) && usable(s.ny) && usable(s.prandtl) && usable(s.rho)))
         error = kStatusBrineNoData;
     if (error != 0) {
         status = BrineErrorStatus(error);

@@ -10,22 +10,22 @@
 
 /// Brine properties at one temperature (84 bytes); the names are the brine library's outputs.
 struct BrinePropertyRecord {
-    double Cp;             ///< kJ/kgK
-    double Eta;            ///< Pa s
-    double H;              ///< kJ/kg
-    double Lambda;         ///< W/mK
-    double Ny;             ///< mm²/s
-    double Prandtl;        ///< 1
-    double Rho;            ///< kg/m³
-    uint8_t ConcByVolume;  ///< low byte of the caller's concentration flag
-    uint8_t notWritten57;  ///< left as the caller had it
-    int16_t Type;          ///< brine type
+    double Cp;            ///< kJ/kgK
+    double Eta;           ///< Pa s
+    double H;             ///< kJ/kg
+    double Lambda;        ///< W/mK
+    double Ny;            ///< mm²/s
+    double Prandtl;       ///< 1
+    double Rho;           ///< kg/m³
+    uint8_t ConcByVolume; ///< low byte of the caller's concentration flag
+    uint8_t notWritten57; ///< left as the caller had it
+    int16_t Type;         ///< brine type
     uint8_t notWritten60[4];
-    float Conc;            ///< % as passed
-    float ConcOther;       ///< % on the other basis
-    float t;               ///< °C of the evaluation
-    float TFreeze;         ///< lowest valid temperature, °C
-    float TBoil;           ///< highest valid temperature, °C
+    float Conc;      ///< % as passed
+    float ConcOther; ///< % on the other basis
+    float t;         ///< °C of the evaluation
+    float TFreeze;   ///< lowest valid temperature, °C
+    float TBoil;     ///< highest valid temperature, °C
 };
 
 #pragma pack(pop)

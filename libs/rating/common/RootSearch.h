@@ -113,11 +113,11 @@ RootSearchResult BracketedRoot(F&& f, double a, double b, double fa, double fb, 
 
 /// How a search for a coil's balance between two ends of a range ended.
 enum class BalanceEnd {
-    Settled,         ///< an evaluation met the balance
-    Failed,          ///< the evaluation at the strong end has no value
-    ShortAtStrong,   ///< even at the strong end the coil passes less than asked
-    OverAtWeak,      ///< even at the weak end the coil passes more than asked
-    NotSettled,      ///< the bracket closed (a jump, or the edge of evaluations without value)
+    Settled,       ///< an evaluation met the balance
+    Failed,        ///< the evaluation at the strong end has no value
+    ShortAtStrong, ///< even at the strong end the coil passes less than asked
+    OverAtWeak,    ///< even at the weak end the coil passes more than asked
+    NotSettled,    ///< the bracket closed (a jump, or the edge of evaluations without value)
 };
 
 /// Searches a range for the point at which a coil passes what is asked of it. `strong` is the

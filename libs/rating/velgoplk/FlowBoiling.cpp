@@ -22,27 +22,27 @@ struct ReferenceBoiling {
 // Reference coefficients of pool boiling per refrigerant, and the heat flux of the critical
 // heat flux function at a reduced pressure of 0.1.
 constexpr std::array<ReferenceBoiling, 65> kReference = {{
-    {11, 2690, 20000, 363400},   {12, 3290, 20000, 324150},   {13, 3910, 20000, 289140},
-    {14, 5165, 20000, 265677},   {22, 3930, 20000, 429580},   {23, 4870, 20000, 111476},
-    {32, 5317, 20000, 580464},   {41, 6134, 20000, 584799},   {113, 2180, 20000, 279117},
-    {114, 2460, 20000, 260448},  {115, 2890, 20000, 242633},  {116, 3543, 20000, 226856},
-    {123, 2600, 20000, 311237},  {124, 2990, 20000, 306397},  {125, 3518, 20000, 303484},
-    {134, 3500, 20000, 366430},  {141, 2769, 20000, 371445},  {142, 3170, 20000, 358532},
-    {143, 4023, 20000, 338373},  {152, 3834, 20000, 445596},  {170, 5811, 20000, 451060},
-    {226, 3700, 20000, 0},       {227, 3800, 20000, 226874},  {290, 4006, 20000, 409028},
-    {318, 2710, 20000, 228683},  {500, 3505, 20000, 348462},  {501, 3767, 20000, 397823},
-    {502, 2900, 20000, 323987},  {503, 4278, 20000, 338000},  {504, 4595, 20000, 392351},
-    {507, 3800, 20000, 323288},  {600, 3395, 20000, 373766},  {1270, 4357, 20000, 440268},
-    {1321, 3380, 20000, 279935}, {2361, 2747, 20000, 307864}, {2362, 2776, 20000, 287111},
-    {2451, 2606, 20000, 360824}, {2452, 2709, 20000, 342494}, {4011, 3537, 20000, 404866},
-    {4012, 3669, 20000, 409016}, {4013, 3468, 20000, 389123}, {4021, 3711, 20000, 355416},
-    {4022, 3803, 20000, 382174}, {4041, 3819, 20000, 333025}, {4051, 3352, 20000, 371330},
-    {4061, 3534, 20000, 425792}, {4071, 3987, 20000, 413442}, {4072, 3788, 20000, 361252},
-    {4073, 4023, 20000, 426784}, {4074, 3839, 20000, 421029}, {4075, 4045, 20000, 447221},
-    {4081, 3935, 20000, 376220}, {4091, 3574, 20000, 406426}, {4092, 3613, 20000, 405992},
-    {4101, 4645, 20000, 456408}, {4102, 4553, 20000, 434870}, {4111, 3926, 20000, 433372},
-    {4112, 3953, 20000, 426814}, {4142, 3476, 20000, 394875}, {5081, 4131, 20000, 294855},
-    {5082, 4248, 20000, 308321}, {6001, 3339, 20000, 353402}, {717, 36640, 150000, 1512057},
+    {11, 2690, 20000, 363400},   {12, 3290, 20000, 324150},    {13, 3910, 20000, 289140},
+    {14, 5165, 20000, 265677},   {22, 3930, 20000, 429580},    {23, 4870, 20000, 111476},
+    {32, 5317, 20000, 580464},   {41, 6134, 20000, 584799},    {113, 2180, 20000, 279117},
+    {114, 2460, 20000, 260448},  {115, 2890, 20000, 242633},   {116, 3543, 20000, 226856},
+    {123, 2600, 20000, 311237},  {124, 2990, 20000, 306397},   {125, 3518, 20000, 303484},
+    {134, 3500, 20000, 366430},  {141, 2769, 20000, 371445},   {142, 3170, 20000, 358532},
+    {143, 4023, 20000, 338373},  {152, 3834, 20000, 445596},   {170, 5811, 20000, 451060},
+    {226, 3700, 20000, 0},       {227, 3800, 20000, 226874},   {290, 4006, 20000, 409028},
+    {318, 2710, 20000, 228683},  {500, 3505, 20000, 348462},   {501, 3767, 20000, 397823},
+    {502, 2900, 20000, 323987},  {503, 4278, 20000, 338000},   {504, 4595, 20000, 392351},
+    {507, 3800, 20000, 323288},  {600, 3395, 20000, 373766},   {1270, 4357, 20000, 440268},
+    {1321, 3380, 20000, 279935}, {2361, 2747, 20000, 307864},  {2362, 2776, 20000, 287111},
+    {2451, 2606, 20000, 360824}, {2452, 2709, 20000, 342494},  {4011, 3537, 20000, 404866},
+    {4012, 3669, 20000, 409016}, {4013, 3468, 20000, 389123},  {4021, 3711, 20000, 355416},
+    {4022, 3803, 20000, 382174}, {4041, 3819, 20000, 333025},  {4051, 3352, 20000, 371330},
+    {4061, 3534, 20000, 425792}, {4071, 3987, 20000, 413442},  {4072, 3788, 20000, 361252},
+    {4073, 4023, 20000, 426784}, {4074, 3839, 20000, 421029},  {4075, 4045, 20000, 447221},
+    {4081, 3935, 20000, 376220}, {4091, 3574, 20000, 406426},  {4092, 3613, 20000, 405992},
+    {4101, 4645, 20000, 456408}, {4102, 4553, 20000, 434870},  {4111, 3926, 20000, 433372},
+    {4112, 3953, 20000, 426814}, {4142, 3476, 20000, 394875},  {5081, 4131, 20000, 294855},
+    {5082, 4248, 20000, 308321}, {6001, 3339, 20000, 353402},  {717, 36640, 150000, 1512057},
     {718, 25580, 150000, 0},     {744, 18890, 150000, 689296},
 }};
 
@@ -54,21 +54,31 @@ ReferenceBoiling reference(int16_t code) {
 
 double fluidFactorC1(int16_t code, double M) {
     switch (code) {
-    case 11: return 1.87;
-    case 12: return 1.06;
-    case 22: return 1.23;
-    case 113: return 2.2;
-    case 717: return 1.24;
-    default: return std::min(0.73 * std::pow(M, 0.11), 2.5);
+    case 11:
+        return 1.87;
+    case 12:
+        return 1.06;
+    case 22:
+        return 1.23;
+    case 113:
+        return 2.2;
+    case 717:
+        return 1.24;
+    default:
+        return std::min(0.73 * std::pow(M, 0.11), 2.5);
     }
 }
 
 double fluidFactorC2(int16_t code, double M) {
     switch (code) {
-    case 11: return 1.87;
-    case 12: return 1.21;
-    case 22: return 1.2;
-    default: return std::min(0.36 * std::pow(M, 0.27), 2.5);
+    case 11:
+        return 1.87;
+    case 12:
+        return 1.21;
+    case 22:
+        return 1.2;
+    default:
+        return std::min(0.36 * std::pow(M, 0.27), 2.5);
     }
 }
 
@@ -87,7 +97,8 @@ double martinelli(double x, const BoilingProperties& b) {
 
 // K of the stratification test and of the flow pattern map.
 double stratificationNumber(const BoilingProperties& b, double G, double incl, double x) {
-    return std::sqrt(x * x * G * G * G * (1 - x) / (b.rho2 * std::cos(incl) * (b.rho1 - b.rho2) * kG * b.eta1));
+    return std::sqrt(x * x * G * G * G * (1 - x) /
+                     (b.rho2 * std::cos(incl) * (b.rho1 - b.rho2) * kG * b.eta1));
 }
 
 struct SegmentGeometry {
@@ -123,7 +134,8 @@ double balance(const SegmentGeometry& g, double Y) {
 
 double stratifiedAlpha(const BoilingProperties& b, float di, double z, double G, float x, double alphaC,
                        double W, double psi, double theta) {
-    const auto dTheta = static_cast<float>(di * (theta - std::sin(theta)) / (theta + 2 * std::sin(theta / 2)));
+    const auto dTheta =
+        static_cast<float>(di * (theta - std::sin(theta)) / (theta + 2 * std::sin(theta / 2)));
     const double eps = VoidFraction(G, b.rho1, b.rho2, b.sigma, x);
     const double alphaG = AlphaSinglePhaseLocal(dTheta, b.lambda2, z, prandtl(b.cp2, b.eta2, b.lambda2),
                                                 dTheta * x * G * 0.001 / b.eta2 / eps);
@@ -164,12 +176,18 @@ BoilingProperties boilingProperties(const PlkRefrigerantRecord& r) {
 
 double WallConductivity(int32_t TMat) {
     switch (static_cast<int16_t>(TMat)) {
-    case 1: return 320;
-    case 2: return 221;
-    case 3: return 50;
-    case 4: return 21;
-    case 5: return 15;
-    default: return 0;
+    case 1:
+        return 320;
+    case 2:
+        return 221;
+    case 3:
+        return 50;
+    case 4:
+        return 21;
+    case 5:
+        return 15;
+    default:
+        return 0;
     }
 }
 
@@ -192,8 +210,8 @@ double StratifiedAngle(double G, double rho1, double rho2, double sigma, double 
     return t;
 }
 
-FlowBounds FlowPatternBounds(float di, double Y, double G, double rho1, double rho2, double sigma, double incl,
-                             double x, double Xtt) {
+FlowBounds FlowPatternBounds(float di, double Y, double G, double rho1, double rho2, double sigma,
+                             double incl, double x, double Xtt) {
     const double eps = VoidFraction(G, rho1, rho2, sigma, x);
     const double theta = StratifiedAngle(G, rho1, rho2, sigma, x);
     double h = 15 * kPi * (1 - eps) / (8 * (4 * std::sin(theta / 4) + 3 * std::sin(theta / 2)));
@@ -244,8 +262,8 @@ int FlowPatternCode(float di, const BoilingProperties& b, double G, double incl,
     const double F = std::sqrt(G * G * x * x / (0.001 * di * kG * b.rho1 * b.rho2));
     const double ReL = (1 - x) * G * di * 0.001 / b.eta1;
     const double fL = 0.3164 / std::pow(ReL, 0.25);
-    const double T =
-        std::sqrt(G * G * (1 - x) * (1 - x) * fL / (b.rho1 * std::cos(incl) * (b.rho1 - b.rho2) * di * kG * 0.002));
+    const double T = std::sqrt(G * G * (1 - x) * (1 - x) * fL /
+                               (b.rho1 * std::cos(incl) * (b.rho1 - b.rho2) * di * kG * 0.002));
     const FlowBounds f = FlowPatternBounds(di, 0, G, b.rho1, b.rho2, b.sigma, incl, x, Xtt);
     if (K <= f.Gs) return kPatternStratified;
     if (F <= f.Gw) return kPatternStratifiedWavy;
@@ -260,7 +278,8 @@ double AlphaSinglePhaseLocal(double d, double lambda, double z, double Pr, doubl
     const double NuLam = z < 0.01 * d ? 0.455 * std::cbrt(Pr) * std::sqrt(r * Re)
                                       : std::cbrt(4.36 * 4.36 * 4.36 + 1.302 * 1.302 * 1.302 * r * Pr * Re);
     const double xi = std::pow(1.82 * std::log10(Re) - 1.64, -2);
-    const double NuTurb = (Re - 1000) * (xi / 8) * Pr / (1 + 12.7 * std::sqrt(xi / 8) * (std::pow(Pr, 2.0 / 3) - 1)) *
+    const double NuTurb = (Re - 1000) * (xi / 8) * Pr /
+                          (1 + 12.7 * std::sqrt(xi / 8) * (std::pow(Pr, 2.0 / 3) - 1)) *
                           (1 + std::pow(r, 2.0 / 3) / 3);
     const double Nu = std::max(NuTurb, NuLam);
     return Nu * lambda / d * 1000;
@@ -274,10 +293,10 @@ double AlphaConvectiveBoiling(const BoilingProperties& b, float di, float s, int
     const double alphaLO = AlphaSinglePhaseLocal(di, b.lambda1, z, prandtl(b.cp1, b.eta1, b.lambda1), ReLO);
     const double R = b.rho1 / b.rho2;
     const double xd = x;
-    const double A = std::pow(std::pow(xd, 0.01) * (alphaGO / alphaLO) *
-                                  (1 + 8 * std::pow(1 - xd, 0.7) * std::pow(R, 0.67)),
-                              -2);
-    const double B = std::pow((1 - xd) + 1.2 * std::pow(xd, 0.4) * std::pow(1 - xd, 0.01) * std::pow(R, 0.37), -2.2);
+    const double A = std::pow(
+        std::pow(xd, 0.01) * (alphaGO / alphaLO) * (1 + 8 * std::pow(1 - xd, 0.7) * std::pow(R, 0.67)), -2);
+    const double B =
+        std::pow((1 - xd) + 1.2 * std::pow(xd, 0.4) * std::pow(1 - xd, 0.01) * std::pow(R, 0.37), -2.2);
     const double alphaC = alphaLO * std::pow(A + B, -0.5);
 
     const double Xtt = martinelli(xd, b);
@@ -310,9 +329,10 @@ double AlphaNucleateBoiling(const BoilingProperties& b, float di, float s, int32
     const double kappaF = kappa1 * Fw;
     const double qRatio = q / ref.q0;
     const double rough = std::pow(roughness, 0.133);
-    const double alphaP = ref.alpha0 * std::pow(qRatio, 0.8 - 0.1 * std::pow(10.0, 0.76 * ps)) *
-                          (2.816 * std::pow(ps, 0.45) + (3.4 + 1.7 / (1 - std::pow(ps, 7))) * std::pow(ps, 3.7)) *
-                          std::pow(0.01 / (0.001 * di), 0.4) * rough * fluidFactorC2(b.code, b.M);
+    const double alphaP =
+        ref.alpha0 * std::pow(qRatio, 0.8 - 0.1 * std::pow(10.0, 0.76 * ps)) *
+        (2.816 * std::pow(ps, 0.45) + (3.4 + 1.7 / (1 - std::pow(ps, 7))) * std::pow(ps, 3.7)) *
+        std::pow(0.01 / (0.001 * di), 0.4) * rough * fluidFactorC2(b.code, b.M);
 
     double C = fluidFactorC1(b.code, b.M);
     if (lws < 0.7) {
@@ -321,16 +341,25 @@ double AlphaNucleateBoiling(const BoilingProperties& b, float di, float s, int32
         switch (FlowPatternCode(di, b, G, incl, x)) {
         case kPatternStratified:
         case kPatternStratifiedWavy:
-            Fp = std::min(0.8559 - 0.07009 * l - 0.1764 * l * l - 0.05128 * l * l * l - 0.004391 * l * l * l * l, 0.86);
+            Fp = std::min(
+                0.8559 - 0.07009 * l - 0.1764 * l * l - 0.05128 * l * l * l - 0.004391 * l * l * l * l, 0.86);
             break;
-        case kPatternBubbly: Fp = 1; break;
+        case kPatternBubbly:
+            Fp = 1;
+            break;
         case kPatternIntermittent:
-            Fp = std::min(0.9981 - 0.04074 * l - 0.08436 * l * l - 0.01369 * l * l * l - 0.0001571 * l * l * l * l, 1.0);
+            Fp = std::min(0.9981 - 0.04074 * l - 0.08436 * l * l - 0.01369 * l * l * l -
+                              0.0001571 * l * l * l * l,
+                          1.0);
             break;
         case kPatternAnnular:
-            Fp = std::min(0.9946 - 0.05409 * l - 0.07981 * l * l - 0.01352 * l * l * l - 0.0002591 * l * l * l * l, 1.0);
+            Fp = std::min(0.9946 - 0.05409 * l - 0.07981 * l * l - 0.01352 * l * l * l -
+                              0.0002591 * l * l * l * l,
+                          1.0);
             break;
-        default: Fp = 0; break;
+        default:
+            Fp = 0;
+            break;
         }
         C *= Fp;
     }

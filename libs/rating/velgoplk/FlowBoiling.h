@@ -13,8 +13,8 @@ namespace velgoplk {
 /// The property values the boiling routines read, taken from a refrigerant record.
 struct BoilingProperties {
     int16_t code = 0;
-    double cp1 = 0, cp2 = 0;    ///< kJ/(kg K)
-    double r = 0;               ///< kJ/kg
+    double cp1 = 0, cp2 = 0;   ///< kJ/(kg K)
+    double r = 0;              ///< kJ/kg
     double eta1 = 0, eta2 = 0; ///< Pa s
     double lambda1 = 0, lambda2 = 0;
     double M = 0, pc = 0, p = 0; ///< kg/kmol, bar, bar
@@ -40,8 +40,8 @@ struct FlowBounds {
     double Gs = 0, Gw = 0, Gm = 0, Gb = 0, phi = 0;
     double theta = 0; ///< the StratifiedAngle they were found with
 };
-FlowBounds FlowPatternBounds(float di, double Y, double G, double rho1, double rho2, double sigma, double incl,
-                             double x, double Xtt);
+FlowBounds FlowPatternBounds(float di, double Y, double G, double rho1, double rho2, double sigma,
+                             double incl, double x, double Xtt);
 
 inline constexpr int kPatternStratified = 1;
 inline constexpr int kPatternStratifiedWavy = 2;

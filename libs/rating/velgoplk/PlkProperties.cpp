@@ -35,8 +35,9 @@ private:
     void* m_handle;
 };
 
-using WsT2Fn = bool (*)(int32_t, float, double*, double*, double*, double*, double*, double*, double*, double*,
-                        double*, double*, double*, double*, double*, double*, double*, double*, double*, float*);
+using WsT2Fn = bool (*)(int32_t, float, double*, double*, double*, double*, double*, double*, double*,
+                        double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                        double*, float*);
 using CriticalFn = bool (*)(int32_t, double*, double*, double*, double*, double*, double*, double*, double*);
 using SingleFn = double (*)(int32_t, float);
 
@@ -60,8 +61,8 @@ bool fromFluvap(const void* anchor, int16_t code, float tR, Values& v, int16_t& 
     }
     double E1 = 0, E2 = 0, S1 = 0, S2 = 0;
     float tGiven = tR;
-    if (!wsT2(code, tR, &v.Cp1, &v.Cp2, &v.DH, &E1, &E2, &v.Eta1, &v.Eta2, &v.H1, &v.H2, &v.Lambda1, &v.Lambda2,
-              &v.p, &v.Rho1, &v.Rho2, &S1, &S2, &v.Sigma, &tGiven)) {
+    if (!wsT2(code, tR, &v.Cp1, &v.Cp2, &v.DH, &E1, &E2, &v.Eta1, &v.Eta2, &v.H1, &v.H2, &v.Lambda1,
+              &v.Lambda2, &v.p, &v.Rho1, &v.Rho2, &S1, &S2, &v.Sigma, &tGiven)) {
         status = kStatusPumpOutOfRange;
         return false;
     }
@@ -149,8 +150,9 @@ bool fromRefC32(const void* anchor, int16_t code, float tR, Values& v, int16_t& 
     const double T = tR + 273.15;
     double p = 0, Tb = 0, p1 = 0, vl = 0, vv = 0, Tnb = 0;
     const bool all = ok(pD(name, T, &p)) && ok(tB(name, p, &Tb)) && ok(pD(name, T + 1, &p1)) &&
-                     ok(cpL(name, Tb, &v.Cp1)) && ok(cpV(name, T, p, &v.Cp2)) && ok(etaL(name, Tb, &v.Eta1)) &&
-                     ok(etaV(name, T, p, &v.Eta2)) && ok(hL(name, Tb, &v.H1)) && ok(hV(name, T, p, &v.H2)) &&
+                     ok(cpL(name, Tb, &v.Cp1)) && ok(cpV(name, T, p, &v.Cp2)) &&
+                     ok(etaL(name, Tb, &v.Eta1)) && ok(etaV(name, T, p, &v.Eta2)) &&
+                     ok(hL(name, Tb, &v.H1)) && ok(hV(name, T, p, &v.H2)) &&
                      ok(lambdaL(name, Tb, &v.Lambda1)) && ok(lambdaV(name, T, p, &v.Lambda2)) &&
                      ok(molmas(name, &v.M)) && ok(pcFn(name, &v.pc)) && ok(sigma(name, T, &v.Sigma)) &&
                      ok(vL(name, Tb, &vl)) && ok(vV(name, T, p, &vv)) && ok(tB(name, 101325, &Tnb));
@@ -188,32 +190,41 @@ Source sourceOf(int16_t code) {
     case 502:
     case 717:
     case 744:
-    case 1321: return Source::Fluvap;
+    case 1321:
+        return Source::Fluvap;
     case 134:
     case 227:
     case 507:
     case 4041:
     case 4073:
-    case 4101: return Source::RefC32;
-    default: return Source::None;
+    case 4101:
+        return Source::RefC32;
+    default:
+        return Source::None;
     }
 }
 
 } // namespace
 
-bool FillRefrigerantRecord(const void* anchor, int32_t BIndex, float tR, float t2, PlkRefrigerantRecord& record,
-                           int16_t& status) {
+bool FillRefrigerantRecord(const void* anchor, int32_t BIndex, float tR, float t2,
+                           PlkRefrigerantRecord& record, int16_t& status) {
     status = kStatusOk;
     const auto code = static_cast<int16_t>(BIndex);
     Values v;
     bool ok = false;
     switch (sourceOf(code)) {
-    case Source::Fluvap: ok = fromFluvap(anchor, code, tR, v, status); break;
-    case Source::RefC32: ok = fromRefC32(anchor, code, tR, v, status); break;
-    case Source::None: status = kStatusPumpRefrigerantNotServed; break;
+    case Source::Fluvap:
+        ok = fromFluvap(anchor, code, tR, v, status);
+        break;
+    case Source::RefC32:
+        ok = fromRefC32(anchor, code, tR, v, status);
+        break;
+    case Source::None:
+        status = kStatusPumpRefrigerantNotServed;
+        break;
     }
-    if (ok && !allFinite(v.Cp1, v.Cp2, v.DH, v.Eta1, v.Eta2, v.H1, v.H2, v.Lambda1, v.Lambda2, v.M, v.p1, v.pc, v.p,
-                         v.Rho1, v.Rho2, v.Sigma, v.Glide, v.tNB)) {
+    if (ok && !allFinite(v.Cp1, v.Cp2, v.DH, v.Eta1, v.Eta2, v.H1, v.H2, v.Lambda1, v.Lambda2, v.M, v.p1,
+                         v.pc, v.p, v.Rho1, v.Rho2, v.Sigma, v.Glide, v.tNB)) {
         status = kStatusPumpNoValue;
         ok = false;
     }

@@ -50,8 +50,8 @@ bool RatePlkqrh(const void* anchor, int32_t BIndex, const PlkDuty& duty, int16_t
 bool RatePlkqrh2(const PlkDuty& duty, PlkCoil coil, const PlkRefrigerantRecord& record, int16_t& status,
                  PlkEingabe& in, PlkAusgabe& out);
 /// RPPPLK.
-bool FillRefrigerantRecord(const void* anchor, int32_t BIndex, float tR, float t2, PlkRefrigerantRecord& record,
-                           int16_t& status);
+bool FillRefrigerantRecord(const void* anchor, int32_t BIndex, float tR, float t2,
+                           PlkRefrigerantRecord& record, int16_t& status);
 
 double CirculatedMassFlux(float di, double h1, double h2, float n, float Q, float x);
 double InsideHeatFlux(double A, double AAI, float Q);

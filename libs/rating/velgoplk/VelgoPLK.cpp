@@ -11,8 +11,8 @@ const void* libraryAnchor() {
     return reinterpret_cast<const void*>(&anchorFunction);
 }
 
-velgoplk::PlkDuty duty(int32_t CalMode, float DruckverlustMax, int32_t InnerModel, float Level, float Umwaelzfaktor,
-                       float Phi1, float Q, float tL1, float tR2, double VC) {
+velgoplk::PlkDuty duty(int32_t CalMode, float DruckverlustMax, int32_t InnerModel, float Level,
+                       float Umwaelzfaktor, float Phi1, float Q, float tL1, float tR2, double VC) {
     velgoplk::PlkDuty d;
     d.calMode = CalMode;
     d.dpMax = DruckverlustMax;
@@ -34,17 +34,19 @@ CVelgoPLK& CVelgoPLK::operator=(const CVelgoPLK&) {
     return *this;
 }
 
-bool PLKQRH(int32_t BIndex, int32_t CalMode, float DruckverlustMax, float Level, float Umwaelzfaktor, float Phi1,
-            float Q, float tL1, float tR2, double VC, int16_t* KS_Error, PlkEingabe* input, PlkAusgabe* output) {
+bool PLKQRH(int32_t BIndex, int32_t CalMode, float DruckverlustMax, float Level, float Umwaelzfaktor,
+            float Phi1, float Q, float tL1, float tR2, double VC, int16_t* KS_Error, PlkEingabe* input,
+            PlkAusgabe* output) {
     if (KS_Error == nullptr) return false;
     *KS_Error = rating::kStatusOk;
     if (input == nullptr || output == nullptr) {
         *KS_Error = rating::kStatusRecordMissing;
         return false;
     }
-    return velgoplk::RatePlkqrh(libraryAnchor(), BIndex,
-                                duty(CalMode, DruckverlustMax, 2, Level, Umwaelzfaktor, Phi1, Q, tL1, tR2, VC),
-                                *KS_Error, *input, *output);
+    return velgoplk::RatePlkqrh(
+        libraryAnchor(), BIndex,
+        duty(CalMode, DruckverlustMax, 2, Level, Umwaelzfaktor, Phi1, Q, tL1, tR2, VC), *KS_Error, *input,
+        *output);
 }
 
 bool RPPPLK(int32_t BIndex, int32_t /*notRead2*/, float tR, float t2, float /*notRead5*/,
@@ -59,9 +61,10 @@ bool RPPPLK(int32_t BIndex, int32_t /*notRead2*/, float tR, float t2, float /*no
 }
 
 namespace {
-bool ratePlkqrh2(velgoplk::PlkCoil coil, int32_t CalMode, float DruckverlustMax, int32_t InnerModel, float Level,
-                 float Umwaelzfaktor, float Phi1, float Q, float tL1, float tR2, double VC, int16_t* KS_Error,
-                 PlkEingabe* input, PlkAusgabe* output, const PlkRefrigerantRecord* record) {
+bool ratePlkqrh2(velgoplk::PlkCoil coil, int32_t CalMode, float DruckverlustMax, int32_t InnerModel,
+                 float Level, float Umwaelzfaktor, float Phi1, float Q, float tL1, float tR2, double VC,
+                 int16_t* KS_Error, PlkEingabe* input, PlkAusgabe* output,
+                 const PlkRefrigerantRecord* record) {
     if (KS_Error == nullptr) return false;
     *KS_Error = rating::kStatusOk;
     if (input == nullptr || output == nullptr || record == nullptr) {
@@ -69,21 +72,21 @@ bool ratePlkqrh2(velgoplk::PlkCoil coil, int32_t CalMode, float DruckverlustMax,
         return false;
     }
     return velgoplk::RatePlkqrh2(
-        duty(CalMode, DruckverlustMax, InnerModel, Level, Umwaelzfaktor, Phi1, Q, tL1, tR2, VC), coil, *record,
-        *KS_Error, *input, *output);
+        duty(CalMode, DruckverlustMax, InnerModel, Level, Umwaelzfaktor, Phi1, Q, tL1, tR2, VC), coil,
+        *record, *KS_Error, *input, *output);
 }
 } // namespace
 
-bool PLKQRH2(int32_t CalMode, float DruckverlustMax, int32_t InnerModel, float Level, float Umwaelzfaktor, float Phi1,
-             float Q, float tL1, float tR2, double VC, int16_t* KS_Error, PlkEingabe* input, PlkAusgabe* output,
-             const PlkRefrigerantRecord* record) {
-    return ratePlkqrh2(velgoplk::PlkCoil::Finned, CalMode, DruckverlustMax, InnerModel, Level, Umwaelzfaktor, Phi1,
-                       Q, tL1, tR2, VC, KS_Error, input, output, record);
+bool PLKQRH2(int32_t CalMode, float DruckverlustMax, int32_t InnerModel, float Level, float Umwaelzfaktor,
+             float Phi1, float Q, float tL1, float tR2, double VC, int16_t* KS_Error, PlkEingabe* input,
+             PlkAusgabe* output, const PlkRefrigerantRecord* record) {
+    return ratePlkqrh2(velgoplk::PlkCoil::Finned, CalMode, DruckverlustMax, InnerModel, Level, Umwaelzfaktor,
+                       Phi1, Q, tL1, tR2, VC, KS_Error, input, output, record);
 }
 
 bool PLKQRH2TR(int32_t CalMode, float DruckverlustMax, int32_t InnerModel, float Level, float Umwaelzfaktor,
                float Phi1, float Q, float tL1, float tR2, double VC, int16_t* KS_Error, PlkEingabe* input,
                PlkAusgabe* output, const PlkRefrigerantRecord* record) {
-    return ratePlkqrh2(velgoplk::PlkCoil::BareTubes, CalMode, DruckverlustMax, InnerModel, Level, Umwaelzfaktor,
-                       Phi1, Q, tL1, tR2, VC, KS_Error, input, output, record);
+    return ratePlkqrh2(velgoplk::PlkCoil::BareTubes, CalMode, DruckverlustMax, InnerModel, Level,
+                       Umwaelzfaktor, Phi1, Q, tL1, tR2, VC, KS_Error, input, output, record);
 }

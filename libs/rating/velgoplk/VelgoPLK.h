@@ -14,12 +14,12 @@
 
 /// The unit (40 bytes), filled by the rating engine from the candidate row. Lengths in mm.
 struct PlkEingabe {
-    double Flaeche;    ///< outer surface, m²; ≤ 0: computed and written back
-    float la_tat;      ///< fin spacing
-    int32_t Li;        ///< finned tube length
-    int16_t LWA;       ///< not read
-    int16_t Pakete;    ///< coil packs
-    int16_t RL;        ///< tubes per row
+    double Flaeche; ///< outer surface, m²; ≤ 0: computed and written back
+    float la_tat;   ///< fin spacing
+    int32_t Li;     ///< finned tube length
+    int16_t LWA;    ///< not read
+    int16_t Pakete; ///< coil packs
+    int16_t RL;     ///< tubes per row
     int16_t pad22;
     int32_t Rohrsys;   ///< tube-pattern code
     int16_t RR;        ///< rows
@@ -190,9 +190,9 @@ public:
 // search starts from the same capacity whatever the caller's.
 extern "C" {
 /// CalMode 1: VC (m³/h) gives the start capacity, else Q (kW).
-RATING_EXPORT bool PLKQRH(int32_t BIndex, int32_t CalMode, float DruckverlustMax, float Level, float Umwaelzfaktor,
-                          float Phi1, float Q, float tL1, float tR2, double VC, int16_t* KS_Error, PlkEingabe* input,
-                          PlkAusgabe* output);
+RATING_EXPORT bool PLKQRH(int32_t BIndex, int32_t CalMode, float DruckverlustMax, float Level,
+                          float Umwaelzfaktor, float Phi1, float Q, float tL1, float tR2, double VC,
+                          int16_t* KS_Error, PlkEingabe* input, PlkAusgabe* output);
 /// The saturated refrigerant at tR °C into the record (from Fluvap.dll or RefC32v2.dll by code).
 /// Status 0 and true when every value was found; else false with the reason (120, 121, 124,
 /// 125, 140 code not served, 141 out of range, 142 no value) and the values found so far.

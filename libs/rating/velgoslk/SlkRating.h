@@ -49,8 +49,8 @@ bool RateSlkqrh2(const SlkDuty& duty, const BrinePropertyRecord& brine, int16_t&
 /// when the coefficient loop or the outlet-state loop does not settle within its rounds
 /// (kWetCoilRounds, kOutletStateRounds) or leaves the numbers without a value.
 bool WetCoilOutletState(double alphaInside, double alphaDry, double* alphaOutside, double* xi, int16_t level,
-                        double* h2, double* k, float finSpacing, float phi1, float* phi2, float Q, double* rhoMean,
-                        int32_t pattern, float tC1, float* tRef, float tL1, float* tL2, int16_t tubeType,
-                        uint32_t airFlow, double* x2);
+                        double* h2, double* k, float finSpacing, float phi1, float* phi2, float Q,
+                        double* rhoMean, int32_t pattern, float tC1, float* tRef, float tL1, float* tL2,
+                        int16_t tubeType, uint32_t airFlow, double* x2);
 
 } // namespace velgoslk

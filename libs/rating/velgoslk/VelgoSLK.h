@@ -14,25 +14,25 @@
 
 /// The unit (56 bytes), filled by the rating engine from the candidate row. Lengths in mm.
 struct SlkEingabe {
-    double Flaeche;  ///< outer surface, m²; ≤ 0: computed, and written back after a success
-    int16_t width;   ///< not read
-    int16_t Height;  ///< not read
-    int16_t Depth;   ///< not read
+    double Flaeche; ///< outer surface, m²; ≤ 0: computed, and written back after a success
+    int16_t width;  ///< not read
+    int16_t Height; ///< not read
+    int16_t Depth;  ///< not read
     int16_t pad14;
-    float la_tat;    ///< fin spacing
-    int32_t Li;      ///< finned tube length (read as unsigned)
-    int16_t LwA;     ///< not read
-    int16_t Pakete;  ///< coil packs
-    int16_t RL;      ///< tubes per row
+    float la_tat;   ///< fin spacing
+    int32_t Li;     ///< finned tube length (read as unsigned)
+    int16_t LwA;    ///< not read
+    int16_t Pakete; ///< coil packs
+    int16_t RL;     ///< tubes per row
     int16_t pad30;
-    int32_t Rohrsys; ///< tube-pattern code
-    int16_t RR;      ///< rows
-    int16_t TMat;    ///< tube material: friction model 1, 2 or 3
+    int32_t Rohrsys;  ///< tube-pattern code
+    int16_t RR;       ///< rows
+    int16_t TMat;     ///< tube material: friction model 1, 2 or 3
     int16_t TubeType; ///< 1 smooth; otherwise inner-grooved (read by SLKQRH2 only)
     int16_t pad42;
-    int32_t VL;      ///< air flow, m³/h (read as unsigned)
-    float X;         ///< circuits
-    int16_t XOpt;    ///< first byte nonzero: SLKQRH may change X; it clears that byte at the end of the list
+    int32_t VL;   ///< air flow, m³/h (read as unsigned)
+    float X;      ///< circuits
+    int16_t XOpt; ///< first byte nonzero: SLKQRH may change X; it clears that byte at the end of the list
     int16_t pad54;
 };
 
@@ -153,19 +153,19 @@ extern "C" {
 /// is only where the search starts. The capacity closes the coil's balance (k·A·ΔTm within 0.1 %
 /// of it) whatever the start; where the brine flow passes from laminar to turbulent, the duty can
 /// balance more than once, and the smallest capacity is reported.
-RATING_EXPORT bool SLKQRH(int32_t BIndex, float c2, int32_t CalMode, float Distance, float DpCMax, float Level,
-                          float Phi1, float Q, float tL1, float tC1, float tC2, double VC, int16_t* KS_Error,
-                          SlkEingabe* input, SlkAusgabe* output);
+RATING_EXPORT bool SLKQRH(int32_t BIndex, float c2, int32_t CalMode, float Distance, float DpCMax,
+                          float Level, float Phi1, float Q, float tL1, float tC1, float tC2, double VC,
+                          int16_t* KS_Error, SlkEingabe* input, SlkAusgabe* output);
 /// The brine outlet temperature found. CalMode 2: capacity given, 3: brine flow given.
 RATING_EXPORT bool SLKQDT1(int32_t BIndex, float c2, int32_t CalMode, float Distance, float DpCMax,
-                           float Level, float Phi1, float Q, float tL1, float tC1, double VC, int16_t* KS_Error,
-                           SlkEingabe* input, SlkAusgabe* output);
+                           float Level, float Phi1, float Q, float tL1, float tC1, double VC,
+                           int16_t* KS_Error, SlkEingabe* input, SlkAusgabe* output);
 /// As SLKQRH with the brine properties of a record from BPPSLK; inner-grooved tubes when
 /// TubeType is not 1.
 RATING_EXPORT bool SLKQRH2(int32_t CalMode, float Distance, float DpCMax, float Level, float Phi1, float Q,
                            float tL1, float tC1, float tC2, double VC, int16_t* KS_Error,
                            const BrinePropertyRecord* brine, SlkEingabe* input, SlkAusgabe* output);
 /// The brine's properties at t °C into the record.
-RATING_EXPORT bool BPPSLK(int32_t Type, float Conc, int32_t ConcByVolume, float t, BrinePropertyRecord* record,
-                          int32_t notRead, int16_t* status);
+RATING_EXPORT bool BPPSLK(int32_t Type, float Conc, int32_t ConcByVolume, float t,
+                          BrinePropertyRecord* record, int32_t notRead, int16_t* status);
 }

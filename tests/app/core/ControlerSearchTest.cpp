@@ -160,7 +160,8 @@ TEST_F(ControlerSearch, UnitsRemovedByTheUsersLimitsAreNamedWithTheLimit) {
          "3 unit(s) by the sound limit LWA: limit 71 dB(A) plus tolerance 3 dB(A) = 74 dB(A)"},
         {D::I_Sp_D, 1, 1, 2, 1, 0,
          "Kein Gerät erfüllt Ihre Vorgaben; entfernt wurden:\n"
-         "2 Gerät(e) durch die Schallgrenze LpA: Grenzwert 45,5 dB(A) zuzüglich Toleranz 3 dB(A) = 48,5 dB(A)\n"
+         "2 Gerät(e) durch die Schallgrenze LpA: Grenzwert 45,5 dB(A) zuzüglich Toleranz 3 dB(A) = 48,5 "
+         "dB(A)\n"
          "1 Gerät(e) durch den Mindest-Luftstrom 12000 m³/h"},
         {D::I_Sp_E, 1, 0, 0, 0, 4,
          "No unit meets your limits; these were removed:\n4 unit(s) by the minimum throw 11 m"},
@@ -186,8 +187,10 @@ TEST_F(ControlerSearch, UnitsRemovedByTheUsersLimitsAreNamedWithTheLimit) {
         f.Kaeltemittel = 404;
         f.setModLpaLwa(c.soundMode);
         f.setSchallOben(3);
-        f.GeraeteDaten = QVariantList{0, 12000, 0, c.soundMode == 0 ? QVariant(71) : QVariant(), 5,
-                                      c.soundMode == 1 ? QVariant("45,5") : QVariant(), 11};
+        f.GeraeteDaten = QVariantList{0, 12000,
+                                      0, c.soundMode == 0 ? QVariant(71) : QVariant(),
+                                      5, c.soundMode == 1 ? QVariant("45,5") : QVariant(),
+                                      11};
         queryFinds(D::I_LKR);
         rate = [&](Cls_ResultSet& set) {
             RecordSet& items = set.Items();
@@ -267,12 +270,15 @@ TEST_F(ControlerQueryLimits, TheLimitsThatRemovedEveryUnitAreNamed) {
         std::vector<std::tuple<QueryLimit, const char*, double>> limits;
         std::string expected;
     } cases[] = {
-        {"one limit", {with(fans, 4)},
+        {"one limit",
+         {with(fans, 4)},
          "No unit meets your limits; these were removed:\n6 unit(s) by the minimum number of fans 4"},
-        {"two limits, each leaving units alone", {with(fans, 2), with(width, 1000)},
+        {"two limits, each leaving units alone",
+         {with(fans, 2), with(width, 1000)},
          "No unit meets your limits; these were removed:\n"
          "2 unit(s) by the minimum number of fans 2\n4 unit(s) by the maximum width 1000"},
-        {"one of two limits removing all alone", {with(fans, 4), with(width, 5000)},
+        {"one of two limits removing all alone",
+         {with(fans, 4), with(width, 5000)},
          "No unit meets your limits; these were removed:\n6 unit(s) by the minimum number of fans 4"},
         // Any two of them leave nothing: only all three together are the cause.
         {"three limits removing the units only together",

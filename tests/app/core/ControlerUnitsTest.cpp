@@ -45,14 +45,17 @@ TEST_F(ControlerUnits, TextsByLanguageWithUnits) {
         const char* expected;
     };
     const Case cases[] = {
-        {1, 1, 1085, "Hinweis"},     {2, 1, 1085, "Remark"},
-        {5, 1, 1085, "Observación"}, {1, 1, 1308, "Qo [kW]"},
-        {2, 2, 1308, "Qo [BTUH]"},   {1, 0, 1308, "Qo [kW]"}, // no system chosen yet: the standard units
-        {5, 1, 1447, "Einheiten"},                            // missing in Spanish: German, never empty
-        {4, 1, 1996, ""},                                     // empty on purpose: no German stand-in
+        {1, 1, 1085, "Hinweis"},
+        {2, 1, 1085, "Remark"},
+        {5, 1, 1085, "Observación"},
+        {1, 1, 1308, "Qo [kW]"},
+        {2, 2, 1308, "Qo [BTUH]"},
+        {1, 0, 1308, "Qo [kW]"},   // no system chosen yet: the standard units
+        {5, 1, 1447, "Einheiten"}, // missing in Spanish: German, never empty
+        {4, 1, 1996, ""},          // empty on purpose: no German stand-in
         {3, 1, 1996, "sont admissibles"},
-        {2, 1, 3999, "[3999]"},                               // missing altogether: a visible marker
-        {9, 1, 1085, "Hinweis"},                              // a language out of range reads German
+        {2, 1, 3999, "[3999]"},  // missing altogether: a visible marker
+        {9, 1, 1085, "Hinweis"}, // a language out of range reads German
     };
     for (const Case& c : cases) {
         controller.i_spracheflag = c.language;

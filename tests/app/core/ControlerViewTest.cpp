@@ -137,16 +137,19 @@ TEST(WindowFrameOnScreen, EveryWindowShowsOnTheScreen) {
     const struct {
         const char* name;
         QRect geometry;
-    } cases[] = {{"above the screen", {40, -120, 300, 200}},
-                 {"below the screen", {40, area.bottom() - 50, 300, 200}},
-                 {"larger than the screen: the title bar on it", {-30, -30, area.width() + 400, area.height() + 300}}};
+    } cases[] = {
+        {"above the screen", {40, -120, 300, 200}},
+        {"below the screen", {40, area.bottom() - 50, 300, 200}},
+        {"larger than the screen: the title bar on it", {-30, -30, area.width() + 400, area.height() + 300}}};
     for (const auto& c : cases) {
         QWidget window;
         window.setObjectName("AnyWindow");
         window.setGeometry(c.geometry);
         window.show();
         const QRect frame = window.frameGeometry();
-        EXPECT_EQ(frame.topLeft(), frimo::WindowSizeMemory::frameOnScreen(frame, area, frame.size()).topLeft()) << c.name;
+        EXPECT_EQ(frame.topLeft(),
+                  frimo::WindowSizeMemory::frameOnScreen(frame, area, frame.size()).topLeft())
+            << c.name;
         EXPECT_TRUE(area.contains(frame.topLeft())) << c.name;
         // Moved by the user afterwards, it stays where he puts it.
         window.move(area.left() + 5, area.top() + 7);

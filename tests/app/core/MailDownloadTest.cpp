@@ -514,7 +514,8 @@ protected:
         EXPECT_FALSE(window.btnAbbrechen->isEnabled());
     }
     /// The transfer itself refuses `remote` before it starts.
-    void expectRefusedByTheTransfer(const QString& remote, FtpDownload::Failure failure, const char* errorText) {
+    void expectRefusedByTheTransfer(const QString& remote, FtpDownload::Failure failure,
+                                    const char* errorText) {
         FtpDownload download;
         FtpDownload::Request request;
         request.server = "127.0.0.1";
@@ -685,8 +686,8 @@ TEST_F(Download, AFileAboveTheSizeLimitOrAFullDiskIsNamedAndChangesNothing) {
 // file choice is offered the name, with the name shown; nothing reaches a server.
 TEST_F(DownloadWithoutFile, ANameWithALineBreakIsRefusedBeforeTheFileChoice) {
     const QRegularExpression control("[\\r\\n\\t\\x{85}]");
-    for (const char* entry : {"velgo_update.zip\r\nDELE keep.txt", "x\nRETR keep.txt", "pub/a\tb.zip",
-                              "update\u0085.zip"}) {
+    for (const char* entry :
+         {"velgo_update.zip\r\nDELE keep.txt", "x\nRETR keep.txt", "pub/a\tb.zip", "update\u0085.zip"}) {
         const QString remote = QString::fromUtf8(entry);
         // The name is shown with a mark in place of each control character.
         const QString shown = QString(remote).replace(control, QString(QChar(0xFFFD)));

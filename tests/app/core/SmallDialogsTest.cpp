@@ -68,7 +68,8 @@ TEST(SmallDialogs, AMessageBoxTitleNamesTheProgramOnce) {
             box->accept();
         }
     });
-    frimo::showMessageBox(QStringLiteral("Frimo - Inserting positions"), QStringLiteral("text"), frimo::kStyleOkOnly);
+    frimo::showMessageBox(QStringLiteral("Frimo - Inserting positions"), QStringLiteral("text"),
+                          frimo::kStyleOkOnly);
     frimo::setMessageBoxPresenter(saved);
     QGuiApplication::setApplicationDisplayName(savedName);
     EXPECT_EQ(seen, QStringLiteral("Inserting positions"));
@@ -162,7 +163,8 @@ TEST(SmallDialogs, QxNoticeShowsItsWholeTextInEveryLanguage) {
                               static_cast<QWidget*>(notice.Lbl2), static_cast<QWidget*>(notice.Cmd_OK)})
             EXPECT_TRUE(box.contains(part->geometry())) << part->objectName().toStdString();
         for (QLabel* label : {notice.Lbl1, notice.Lbl2}) {
-            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->objectName().toStdString();
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << label->objectName().toStdString();
             // No word is wider than the label: every line breaks at a blank.
             for (const QString& word : label->text().split(QLatin1Char(' ')))
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width()) << word.toStdString();

@@ -466,7 +466,8 @@ TEST(StartParameterApply, BadCoolerTypeLanguageOrDeviceTypeEndTheStart) {
          "liquefier.",
          ""},
         {"P_coolertype=boat\r\nP_language=Fr", false,
-         "La valeur «\u00A0boat\u00A0» de P_coolertype n'est pas un type de refroidisseur connu\u00A0; les types connus "
+         "La valeur «\u00A0boat\u00A0» de P_coolertype n'est pas un type de refroidisseur connu\u00A0; les "
+         "types connus "
          "sont "
          "aircooler et liquefier.",
          ""},

@@ -406,7 +406,8 @@ TEST_F(StartWindow, DocumentsWithoutAProgramCdSayItOnce) {
     window->FSCommand("mnu13");
     ASSERT_EQ(boxes.boxes.size(), 1);
     // What to insert, and where the program looked.
-    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("CD nicht verfügbar\n\n") + controller->LoadString(3884));
+    EXPECT_EQ(boxes.boxes[0].text,
+              QString::fromUtf8("CD nicht verfügbar\n\n") + controller->LoadString(3884));
     EXPECT_TRUE(controller->LoadString(3884).contains("ISO 9660"));
     EXPECT_EQ(boxes.boxes[0].style, 0);
     EXPECT_FALSE(FormStartup::imlToolbarIcons("Save").isNull());

@@ -94,8 +94,8 @@ TEST_F(OptionWindowPages, EveryPageShowsItsCaptionsInFullInEveryLanguage) {
                                        .arg(qEnvironmentVariable("FRIMO_GRAB_DIR"))
                                        .arg(page)
                                        .arg(language));
-            EXPECT_TRUE(cut.isEmpty()) << "page " << page << " language " << language << ": "
-                                       << cut.join(" | ").toStdString();
+            EXPECT_TRUE(cut.isEmpty())
+                << "page " << page << " language " << language << ": " << cut.join(" | ").toStdString();
         }
     }
 }

@@ -331,8 +331,8 @@ TEST_F(PriceStorage, AStoredFactorThePageWouldRefuseIsNamedAndConvertsNoPrice) {
         const char* post;
         const char* shown; // the factor text the message names
     };
-    const Case cases[] = {{"0", nullptr, "0"},     {"-2", nullptr, "-2"},  {"abc", nullptr, "abc"},
-                          {"", nullptr, ""},       {"nan", nullptr, "nan"}, {"1e308", nullptr, "1e308"},
+    const Case cases[] = {{"0", nullptr, "0"}, {"-2", nullptr, "-2"},   {"abc", nullptr, "abc"},
+                          {"", nullptr, ""},   {"nan", nullptr, "nan"}, {"1e308", nullptr, "1e308"},
                           {"0", "0", "0,0"}};
     for (const Case& c : cases) {
         Cls_Controler controller;
@@ -351,9 +351,9 @@ TEST_F(PriceStorage, AStoredFactorThePageWouldRefuseIsNamedAndConvertsNoPrice) {
         window.AppControler = &controller;
         boxes.boxes.clear();
         window.InitialValues();
-        const QString expected =
-            controller.LoadString(frimo::kMsgCurrencyFactorUnusable).arg(QString::fromUtf8(c.shown), "1000000000") +
-            " " + controller.LoadString(DlgZu_PreisEinst::I_MsgBisDahinEuro);
+        const QString expected = controller.LoadString(frimo::kMsgCurrencyFactorUnusable)
+                                     .arg(QString::fromUtf8(c.shown), "1000000000") +
+                                 " " + controller.LoadString(DlgZu_PreisEinst::I_MsgBisDahinEuro);
         ASSERT_EQ(boxes.boxes.size(), 1) << c.prae;
         EXPECT_EQ(boxes.boxes[0].text, expected) << c.prae;
         EXPECT_EQ(controller.Envirement().Waehrung(), "Euro") << c.prae;
@@ -374,7 +374,8 @@ TEST_F(PricePage, SparePartsWindowHasNoSelectionWindowToReset) {
     ok();
     EXPECT_EQ(env().Waehrung(), "Euro");
     EXPECT_EQ(projects->conversions, QList<double>{1.95583});
-    for (FakeView* view : views) EXPECT_EQ(view->neueWerte, 0);
+    for (FakeView* view : views)
+        EXPECT_EQ(view->neueWerte, 0);
 }
 
 } // namespace
@@ -382,8 +383,9 @@ TEST_F(PricePage, SparePartsWindowHasNoSelectionWindowToReset) {
 TEST(PricePageLayout, ALongCaptionOfOneLanguageLeavesTheFactorBoxWholeForTheNext) {
     // A language whose caption pushes the factor box right and narrows it; back in German the
     // box stands where it was designed, as wide as before.
-    StringTable table = StringTable::parse(QString::fromUtf8(
-        "1404\tUmrechnungsfaktor:\tChange factor\tUn facteur de conversion bien trop long pour la ligne :\tx\tx\n"));
+    StringTable table =
+        StringTable::parse(QString::fromUtf8("1404\tUmrechnungsfaktor:\tChange factor\tUn facteur de "
+                                             "conversion bien trop long pour la ligne :\tx\tx\n"));
     Cls_Controler controller;
     controller.setStringTable(&table);
     controller.i_spracheflag = 1;

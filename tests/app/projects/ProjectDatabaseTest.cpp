@@ -137,7 +137,8 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
         dump("projektdetail"),
         (QStringList{
             "1|1|TK 1|<artikelnr>|QX 40|150|2|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380|1",
-            "1|2|NULL|<artikelnr>|QX 50|250|1|0|250|NULL|NULL|NULL|NULL|300|-1|0|-1|-1|0|-1|0|NULL|NULL|NULL|NULL|1"}));
+            "1|2|NULL|<artikelnr>|QX "
+            "50|250|1|0|250|NULL|NULL|NULL|NULL|300|-1|0|-1|-1|0|-1|0|NULL|NULL|NULL|NULL|1"}));
     EXPECT_EQ(dump("projektdetailsuppl"),
               (QStringList{"1|1|1|Z-1|Abtauung|10|5|NULL|4|3|0|NULL|0",
                            "1|1|2|Z-2|Gehäuse|50|NULL|NULL|NULL|NULL|-1|7.5|-1"}));
@@ -210,9 +211,9 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     deleted = {2};
     ASSERT_TRUE(projects->SaveProject(loaded, *window->dataZubehor, deleted));
     EXPECT_TRUE(deleted.isEmpty());
-    EXPECT_EQ(
-        dump("projektdetail"),
-        QStringList{"1|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380|2"});
+    EXPECT_EQ(dump("projektdetail"),
+              QStringList{"1|1|NULL|<artikelnr>|QX "
+                          "40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380|2"});
     EXPECT_EQ(dump("projektdetailsuppl").size(), 2);
 
     // Save-as: the stored rows under a new id, amounts unchanged.
@@ -222,8 +223,9 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     EXPECT_TRUE(boxes.boxes.last().text.contains("Halle 3 Kopie"));
     EXPECT_EQ(dump("projekte"),
               (QStringList{"1|Halle 3|Frost GmbH|A-100", "2|Halle 3 Kopie|Frost AG|A-101"}));
-    EXPECT_EQ(dump("projektdetail").last(),
-              "2|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380|2");
+    EXPECT_EQ(
+        dump("projektdetail").last(),
+        "2|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380|2");
     EXPECT_EQ(dump("projektdetailsuppl").mid(2),
               (QStringList{"2|1|1|Z-1|Abtauung|10|5|NULL|4|3|0|NULL|0",
                            "2|1|2|Z-2|Gehäuse|50|NULL|NULL|NULL|NULL|-1|7.5|-1"}));
@@ -339,11 +341,14 @@ TEST_F(ProjectDatabase, EveryFlagAndCostFigureKeepsItsOwnColumn) {
     const RecordSet& items = window->data->Items;
     ASSERT_EQ(items.recordCount(), 1);
     for (const char* flag : flags)
-        EXPECT_TRUE(items.rowValue(items.visibleRows()[0], items.fieldIndex(QLatin1String(flag))).toBool()) << flag;
+        EXPECT_TRUE(items.rowValue(items.visibleRows()[0], items.fieldIndex(QLatin1String(flag))).toBool())
+            << flag;
     const RecordSet& loadedLines = window->dataZubehor->RsZ;
     ASSERT_EQ(loadedLines.recordCount(), 1);
     for (const char* flag : {"Z_Manuell", "Z_Lager"})
-        EXPECT_TRUE(loadedLines.rowValue(loadedLines.visibleRows()[0], loadedLines.fieldIndex(QLatin1String(flag))).toBool())
+        EXPECT_TRUE(
+            loadedLines.rowValue(loadedLines.visibleRows()[0], loadedLines.fieldIndex(QLatin1String(flag)))
+                .toBool())
             << flag;
 }
 

@@ -129,7 +129,8 @@ TEST_F(ProjectDialogs, RefusedNameLeavesTheOfferNumberAsTyped) {
     QTest::keyClicks(dialog.Tf_Project, "Halle 3");
     QTest::mouseClick(dialog.BtnCreate, Qt::LeftButton);
     EXPECT_TRUE(dialog.isProjektGespeichert());
-    EXPECT_EQ(projectValue("SELECT name || '|' || angnummer FROM projekte").toString(), "Halle 3|Q-2026-0815");
+    EXPECT_EQ(projectValue("SELECT name || '|' || angnummer FROM projekte").toString(),
+              "Halle 3|Q-2026-0815");
     EXPECT_EQ(dialog.Tf_Angnummer->maxLength(), 15);
     EXPECT_EQ(dialog.windowTitle(), "Neues Projekt erstellen");
 }

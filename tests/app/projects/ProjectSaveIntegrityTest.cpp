@@ -1021,9 +1021,10 @@ TEST_F(TwoCopies, SaveAsKeepsTheWindowsWorkAfterEveryRefusalOfAnotherCopysWork) 
 TEST_F(ProjectSaveIntegrity, SaveAsOfAProjectDeletedMeanwhileStoresThePositionsAsTheWindowShowsThem) {
     const Cls_ProjectDefinitions d;
     storeProject();
-    projectPastGuards("UPDATE projektdetail SET kuehlstelle = 'Raum A', leistung = 7.73, drehzahl = 1380, "
-            "geraeteartnr = '2010110', produktlinie = 0, PROKO_LG2 = 70, PROKO_LG3 = 65, PROKO_LG5 = 60, "
-            "PROKO_LAGER = 55, Lager = -1, hat_VAR_Proko2 = -1 WHERE pos = 1");
+    projectPastGuards(
+        "UPDATE projektdetail SET kuehlstelle = 'Raum A', leistung = 7.73, drehzahl = 1380, "
+        "geraeteartnr = '2010110', produktlinie = 0, PROKO_LG2 = 70, PROKO_LG3 = 65, PROKO_LG5 = 60, "
+        "PROKO_LAGER = 55, Lager = -1, hat_VAR_Proko2 = -1 WHERE pos = 1");
     project("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
             "Z_PROKO_LG1, Z_PROKO_LG2, Z_Lager) VALUES (1, 1, 2, 'Z-2', 'Edelstahl', 33.5, 12, 11, -1)");
     controller.SetPreisEinstItems(QStringLiteral("CHF"), QStringLiteral("1,5"));

@@ -1022,7 +1022,9 @@ TEST_F(ProjectWindowTest, TwoPositionsOfOneTypeAtDifferentSpeedsAreToldApart) {
     const struct {
         std::optional<double> kW, rpm;
         const char* shown;
-    } rows[] = {{8.99, 1380, "8,99\u00a0kW  1380\u00a0min-1"}, {7.59, 1050, "7,59\u00a0kW  1050\u00a0min-1"}, {{}, {}, ""}};
+    } rows[] = {{8.99, 1380, "8,99\u00a0kW  1380\u00a0min-1"},
+                {7.59, 1050, "7,59\u00a0kW  1050\u00a0min-1"},
+                {{}, {}, ""}};
     for (const auto& r : rows) {
         auto row = std::make_shared<Cls_ProjectPos>(&controller);
         row->TypName = QStringLiteral("LKR 40");
@@ -1034,16 +1036,16 @@ TEST_F(ProjectWindowTest, TwoPositionsOfOneTypeAtDifferentSpeedsAreToldApart) {
     }
     const auto expectShown = [&](const char* when) {
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(cell(10 * (k + 1), "Betriebspunkt").toString(), QString::fromUtf8(rows[k].shown)) << when;
+            EXPECT_EQ(cell(10 * (k + 1), "Betriebspunkt").toString(), QString::fromUtf8(rows[k].shown))
+                << when;
         EXPECT_EQ(cell(10, "Geraetetyp"), cell(20, "Geraetetyp")) << when;
     };
     expectShown("added");
     trigger("mnuItemSaveProject");
-    EXPECT_DOUBLE_EQ(
-        projectValue("SELECT drehzahl FROM projektdetail WHERE pos=20 AND projectid=" +
-                     QString::number(window->project()->projectID))
-            .toDouble(),
-        1050);
+    EXPECT_DOUBLE_EQ(projectValue("SELECT drehzahl FROM projektdetail WHERE pos=20 AND projectid=" +
+                                  QString::number(window->project()->projectID))
+                         .toDouble(),
+                     1050);
     ASSERT_TRUE(projects->LoadProject(window->project()->projectID));
     expectShown("reopened");
     EXPECT_TRUE(cell(30, "Leistung").isNull());

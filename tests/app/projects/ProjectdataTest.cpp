@@ -84,11 +84,13 @@ TEST_F(ProjectdataTest, OnlyAPositiveOperatingPointIsKept) {
         std::optional<double> kW, rpm;
         bool kWKept, rpmKept;
     } cases[] = {
-        {8.99, 1380, true, true}, {0, 1380, false, true}, {8.99, 0, true, false}, {-1, -900, false, false},
-        {nan, inf, false, false}, {inf, nan, false, false}, {std::nullopt, 940, false, true},
+        {8.99, 1380, true, true},         {0, 1380, false, true},   {8.99, 0, true, false},
+        {-1, -900, false, false},         {nan, inf, false, false}, {inf, nan, false, false},
+        {std::nullopt, 940, false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.kW.value_or(-99) << " kW, " << c.rpm.value_or(-99) << " min-1");
+        SCOPED_TRACE(::testing::Message()
+                     << c.kW.value_or(-99) << " kW, " << c.rpm.value_or(-99) << " min-1");
         add({});
         data.setBetriebspunkt(c.kW, c.rpm);
         EXPECT_EQ(field("Leistung").isNull(), !c.kWKept);
@@ -100,7 +102,8 @@ TEST_F(ProjectdataTest, OnlyAPositiveOperatingPointIsKept) {
             EXPECT_DOUBLE_EQ(field("Drehzahl").toDouble(), *c.rpm);
         }
         // The shown text names only what was kept.
-        EXPECT_EQ(text("Betriebspunkt").contains(QStringLiteral("kW")), c.kWKept) << qPrintable(text("Betriebspunkt"));
+        EXPECT_EQ(text("Betriebspunkt").contains(QStringLiteral("kW")), c.kWKept)
+            << qPrintable(text("Betriebspunkt"));
         EXPECT_EQ(text("Betriebspunkt").isEmpty(), !c.kWKept && !c.rpmKept);
     }
 }
@@ -111,11 +114,11 @@ TEST_F(ProjectdataTest, OperatingPointFollowsTheUnitSystem) {
     controller.Envirement().setRstUnitData(standardUnitRows());
     const struct {
         int16_t system;
-        const char* number;  // the capacity without separators
+        const char* number; // the capacity without separators
         const char* unit;
     } cases[] = {
-        {1, "899", "kW"},      // 8.99 kW
-        {2, "30675", "BTUH"},  // 8.99 kW x 3412.14 = 30 675 Btu/h
+        {1, "899", "kW"},     // 8.99 kW
+        {2, "30675", "BTUH"}, // 8.99 kW x 3412.14 = 30 675 Btu/h
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.system);

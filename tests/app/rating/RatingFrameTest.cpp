@@ -178,7 +178,8 @@ QStringList everyRow(RecordSet& rows) {
         QStringList values{QString::number(static_cast<int>(rows.rows()[static_cast<std::size_t>(r)].state))};
         for (int f = 0; f < rows.fieldCount(); ++f) {
             const QVariant v = rows.rowValue(r, f);
-            values << (v.isNull() ? QStringLiteral("<null>") : QString::fromLatin1(v.typeName()) + v.toString());
+            values << (v.isNull() ? QStringLiteral("<null>")
+                                  : QString::fromLatin1(v.typeName()) + v.toString());
         }
         out << values.join(QLatin1Char('|'));
     }

@@ -975,7 +975,8 @@ TEST_F(LinePass, TheLibraryStatusAndThePressureDropRemoveOnlyTheirOwnRow) {
         ASSERT_EQ(leistung.size(), kept.size());
         ASSERT_EQ(dropped.size(), kept.size());
         for (int i = 0; i + 1 < kept.size(); ++i) {
-            EXPECT_DOUBLE_EQ(leistung[i].toDouble(), capacities[i].toDouble()) << kept[i].toString().toStdString();
+            EXPECT_DOUBLE_EQ(leistung[i].toDouble(), capacities[i].toDouble())
+                << kept[i].toString().toStdString();
             EXPECT_NEAR(dropped[i].toDouble(), drops[i].toDouble(), 1e-9) << kept[i].toString().toStdString();
         }
         EXPECT_FALSE(set.b_AllRecDeleteByPower);
@@ -1005,8 +1006,9 @@ TEST_F(LinePass, TheAirInletLimitsOfAGroupIncludeTheirEndsOnEveryLine) {
              fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
          },
          &Cls_Calculator::GetDataDllplk},
-        {"dry cooler", D::I_RKL, srkFields(), "GQV", "", "SRKQRH", [](const QString& typ) { return srkRow(typ); },
-         [] { scriptSrk(100); }, &Cls_Calculator::GetDataDllsrk},
+        {"dry cooler", D::I_RKL, srkFields(), "GQV", "", "SRKQRH",
+         [](const QString& typ) { return srkRow(typ); }, [] { scriptSrk(100); },
+         &Cls_Calculator::GetDataDllsrk},
     };
     const struct {
         double tlMin, tlMax;

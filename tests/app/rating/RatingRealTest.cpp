@@ -328,7 +328,6 @@ TEST_F(RealPlk, ARefrigerantWithoutPumpValuesRemovesEveryRow) {
     EXPECT_EQ(last, (QVariantList{QVariant()}));
 }
 
-
 // An address inside the test program: its folder holds no rating library.
 void anchorWithoutLibraries() {}
 
@@ -391,7 +390,6 @@ TEST_F(RealSrk, LongerCoilsRateHigherWithinTheLibrarysLimits) {
     EXPECT_LT(qo[2].toDouble(), 120);
 }
 
-
 // The condenser pass against libVelgoALVK.so: two R404A circuits of 30 and 20 kW at 32 °C air
 // and 45 °C condensing share a unit's 20 passes.
 class RealCondenser : public RealEngine {
@@ -412,11 +410,24 @@ protected:
         f.setModLpaLwa(-1);
     }
     static QVariantMap row(const QString& typ, double passes, double fanPower = 400) {
-        return {{"Typ", typ},       {"Leistung", 50.0},         {"QKorr", 1.0},       {"VlKorr", 1.0},
-                {"LuftStrom", 20000.0}, {"X", passes},          {"RR", 4},            {"RL", 30},
-                {"Rohrsystem", 125050.0}, {"AnzMotor", 2.0},    {"Betriebsart", "Dreieck"},
-                {"PV1", fanPower},  {"PV2", fanPower},          {"Width", 3000.0},    {"Height", 1000.0},
-                {"Depth", 1200.0},  {"Lwa", 80},                {"Bez_Id", "CQV"}};
+        return {{"Typ", typ},
+                {"Leistung", 50.0},
+                {"QKorr", 1.0},
+                {"VlKorr", 1.0},
+                {"LuftStrom", 20000.0},
+                {"X", passes},
+                {"RR", 4},
+                {"RL", 30},
+                {"Rohrsystem", 125050.0},
+                {"AnzMotor", 2.0},
+                {"Betriebsart", "Dreieck"},
+                {"PV1", fanPower},
+                {"PV2", fanPower},
+                {"Width", 3000.0},
+                {"Height", 1000.0},
+                {"Depth", 1200.0},
+                {"Lwa", 80},
+                {"Bez_Id", "CQV"}};
     }
 };
 
@@ -452,7 +463,6 @@ TEST_F(RealCondenser, NoCircuitRatesNoUnit) {
     engine->GetDataDllAlv(set, 0);
     EXPECT_EQ(set.Items().recordCount(), 0);
 }
-
 
 TEST(RealLibraries, AMissingLibraryFailsTheCallWithFileNotFound) {
     auto context = std::make_unique<TestRatingContext>();

@@ -4,8 +4,8 @@
 
 #include "CaptionCheck.h"
 #include "ControllerStart.h"
-#include "MessageBoxRecorder.h"
 #include "LineWindowsFixture.h"
+#include "MessageBoxRecorder.h"
 #include "SeriesChoice.h"
 
 #include "core/Cls_Configurator.h"

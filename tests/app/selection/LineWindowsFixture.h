@@ -56,9 +56,7 @@ using D = Cls_Definitions;
 
 class LineWindowsFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        registerFiveLinesWithRealLibraries();
-    }
+    static void SetUpTestSuite() { registerFiveLinesWithRealLibraries(); }
     static void TearDownTestSuite() { frimo::components() = frimo::Components{}; }
 
     void SetUp() override {

@@ -4,8 +4,8 @@
 // tells them apart.
 
 #include "ControllerStart.h"
-#include "MessageBoxRecorder.h"
 #include "LineWindowsFixture.h"
+#include "MessageBoxRecorder.h"
 #include "SeriesChoice.h"
 
 #include "core/BusyGuard.h"
@@ -391,7 +391,8 @@ TEST_F(LineWindows, ATypedBrineFlowKeepsItsDecimalsThroughASearchAndStandsInGpmU
                 ASSERT_GE(at, 0) << tip.toStdString();
                 const QString typed = tip.mid(at + said.size());
                 ASSERT_TRUE(typed.endsWith(QStringLiteral(" gpm"))) << tip.toStdString();
-                EXPECT_NEAR(number(typed.chopped(4)), number(QLatin1String(c.typedUs)), 0.051) << tip.toStdString();
+                EXPECT_NEAR(number(typed.chopped(4)), number(QLatin1String(c.typedUs)), 0.051)
+                    << tip.toStdString();
             }
         } else {
             EXPECT_NE(c.view, D::I_RKL) << "the dry cooler's US search found no unit";
@@ -765,10 +766,12 @@ TEST_F(LineWindows, UnderUsUnitsTheVelocityLimitHoldsInMetresPerSecond) {
         const char* unitsEntry;
         std::function<bool(SelectionFrame*)> check;
     } lines[] = {
-        {D::I_LKS, "mnuItemUnits", [](SelectionFrame* w) { return dynamic_cast<FormLKS&>(*w).CheckSoleGrenzen(); }},
+        {D::I_LKS, "mnuItemUnits",
+         [](SelectionFrame* w) { return dynamic_cast<FormLKS&>(*w).CheckSoleGrenzen(); }},
         {D::I_LKP, "mnuItemUnit",
          [](SelectionFrame* w) { return dynamic_cast<FormPlk&>(*w).PruefeGeschwDruckverlust(); }},
-        {D::I_RKL, "mnuItemUnits", [](SelectionFrame* w) { return dynamic_cast<FormSrk&>(*w).PruefeSoleGrenzen(); }},
+        {D::I_RKL, "mnuItemUnits",
+         [](SelectionFrame* w) { return dynamic_cast<FormSrk&>(*w).PruefeSoleGrenzen(); }},
     };
     for (const auto& l : lines) {
         SCOPED_TRACE(l.view);
@@ -791,7 +794,8 @@ TEST_F(LineWindows, UnderUsUnitsTheVelocityLimitHoldsInMetresPerSecond) {
         const int16_t unit = unitIds.value(wC, -1);
         for (const auto& [metresPerSecond, asks] : {std::pair{1.79, false}, std::pair{1.81, true}}) {
             asked.clear();
-            const double shown = unit > 0 ? controller->LoadUnitVal(metresPerSecond, unit).toDouble() : metresPerSecond;
+            const double shown =
+                unit > 0 ? controller->LoadUnitVal(metresPerSecond, unit).toDouble() : metresPerSecond;
             rows.setRowValue(window->currentRecord(), wC, shown);
             EXPECT_EQ(l.check(window), !asks) << metresPerSecond << " m/s shown as " << shown;
             EXPECT_EQ(asked.size(), asks ? 1 : 0) << asked.join(" | ").toStdString();
@@ -1071,7 +1075,8 @@ TEST_F(LineWindows, EveryLinesWindowCaptionNamesMakerLineAndYearInTheUsersLangua
             ASSERT_FALSE(g_SystemJahr.isEmpty());
             const auto name = StringTable::instance().text(line.lineName, language);
             ASSERT_TRUE(name.has_value());
-            EXPECT_EQ(window->windowTitle(), QStringLiteral("Velgo - ") + *name + QLatin1Char(' ') + g_SystemJahr);
+            EXPECT_EQ(window->windowTitle(),
+                      QStringLiteral("Velgo - ") + *name + QLatin1Char(' ') + g_SystemJahr);
         }
     }
 }
@@ -1110,8 +1115,8 @@ TEST_F(LineWindows, EveryMenuEntryReadsATextOfTheTableInTheUsersLanguage) {
                     if (action->isSeparator() || !action->isVisible() || text.isEmpty()) continue;
                     ++entries;
                     EXPECT_TRUE(texts.contains(text))
-                        << "view " << view << " language " << language << ": \"" << text.toStdString() << "\" ("
-                        << action->objectName().toStdString() << ")";
+                        << "view " << view << " language " << language << ": \"" << text.toStdString()
+                        << "\" (" << action->objectName().toStdString() << ")";
                 }
             }
             EXPECT_GT(entries, 20) << view;

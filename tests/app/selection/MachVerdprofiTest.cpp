@@ -298,12 +298,9 @@ TEST_F(Profi, TheSoundToleranceIsShownBesideTheLimit) {
         double tolerance;
         const char* expected;
     } cases[] = {
-        {D::I_Sp_D, 3, "+ 3 dB(A) Toleranz"},
-        {D::I_Sp_E, 2.5, "+ 2.5 dB(A) tolerance"},
-        {D::I_Sp_D, 0, "+ 0 dB(A) Toleranz"},
-        {D::I_Sp_S, 2.5, "Tolerancia de +2.5 dB(A)"},
-        {D::I_Sp_F, 3, "Tolérance de +3 dB(A)"},
-        {D::I_Sp_R, 2.5, "Допуск +2.5 dB(A)"},
+        {D::I_Sp_D, 3, "+ 3 dB(A) Toleranz"},    {D::I_Sp_E, 2.5, "+ 2.5 dB(A) tolerance"},
+        {D::I_Sp_D, 0, "+ 0 dB(A) Toleranz"},    {D::I_Sp_S, 2.5, "Tolerancia de +2.5 dB(A)"},
+        {D::I_Sp_F, 3, "Tolérance de +3 dB(A)"}, {D::I_Sp_R, 2.5, "Допуск +2.5 dB(A)"},
     };
     showWindow();
     for (const auto& c : cases) {
@@ -695,7 +692,8 @@ TEST_F(Profi, VerifyEingabeStopsAtTheFirstBadFieldWithOneMessage) {
             EXPECT_NE(message, ctrl.LoadString(1978)) << c.name;
             EXPECT_TRUE(message.contains(QLatin1Char(':'))) << c.name;
             for (const auto& [field, text] : c.texts)
-                if (QLatin1String(field) == QLatin1String(c.focus) && !QString::fromLatin1(text).trimmed().isEmpty()) {
+                if (QLatin1String(field) == QLatin1String(c.focus) &&
+                    !QString::fromLatin1(text).trimmed().isEmpty()) {
                     EXPECT_TRUE(message.contains(QString::fromLatin1(text).trimmed()))
                         << c.name << ": " << message.toStdString();
                 }

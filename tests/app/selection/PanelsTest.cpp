@@ -453,8 +453,8 @@ TEST(SoundPresetTest, TheCallersDistanceInMetresShowsInTheUsersUnit) {
         int16_t system;
         double metres;
         const char* shown; // nullptr: not taken over
-    } cases[] = {{1, 10, "10"}, {2, 10, "33"},    {2, 1, "3"},      {1, 99, "99"},
-                 {2, 30, "98"}, {2, 31, nullptr}, {2, 40, nullptr}, {1, 2.5, nullptr}, {2, 2.5, nullptr}};
+    } cases[] = {{1, 10, "10"},    {2, 10, "33"},    {2, 1, "3"},       {1, 99, "99"},    {2, 30, "98"},
+                 {2, 31, nullptr}, {2, 40, nullptr}, {1, 2.5, nullptr}, {2, 2.5, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.system << ": " << c.metres << " m");
         FakeHost host(D::I_RKL);

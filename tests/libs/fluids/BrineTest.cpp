@@ -214,8 +214,8 @@ TEST(PPCoolant, EveryTypeAnswersAtBothEndsOfItsRangeAndRefusesPastThem) {
                 EXPECT_EQ(beyond.tFreeze, limits.tFreeze) << describe(type, conc, past);
                 EXPECT_EQ(beyond.tBoil, error == kBrineAboveBoiling ? limits.tBoil : 0.0)
                     << describe(type, conc, past);
-                for (double v : {beyond.cp, beyond.eta, beyond.h, beyond.lambda, beyond.ny, beyond.prandtl,
-                                 beyond.rho})
+                for (double v :
+                     {beyond.cp, beyond.eta, beyond.h, beyond.lambda, beyond.ny, beyond.prandtl, beyond.rho})
                     EXPECT_EQ(v, 0.0) << describe(type, conc, past);
             }
         }
@@ -425,8 +425,9 @@ TEST(PPCoolant, ViscosityFallsWithTemperatureAndAqueousBrinesAreThickerThanWater
     // The glycol-water mixtures too, from 10 % of glycol on; type 43 at every concentration (its
     // fit alone ran below water in dilute solutions when warm: 0.59 times water at 10 % and 100 °C).
     const auto aqueousAboveWater = [](int32_t type, float conc) {
-        return type == 41 || type == 43 || type == 71 || (type >= 51 && type <= 65) || (type >= 81 && type <= 85) ||
-               (type >= 111 && type <= 115) || ((type == 10 || type == 20 || type == 42) && conc >= 10);
+        return type == 41 || type == 43 || type == 71 || (type >= 51 && type <= 65) ||
+               (type >= 81 && type <= 85) || (type >= 111 && type <= 115) ||
+               ((type == 10 || type == 20 || type == 42) && conc >= 10);
     };
     for (int32_t type : allTypes()) {
         std::vector<float> concentrations{0};
@@ -466,7 +467,8 @@ TEST(PPCoolant, EthyleneGlycolViscosityNearPublishedTables) {
         float t;
         double eta;
     };
-    for (const Row& r : {Row{10, 4.4f, 3.5e-3}, Row{10, 26.7f, 1.7e-3}, Row{43, 4.4f, 3.5e-3}, Row{43, 26.7f, 1.7e-3}}) {
+    for (const Row& r :
+         {Row{10, 4.4f, 3.5e-3}, Row{10, 26.7f, 1.7e-3}, Row{43, 4.4f, 3.5e-3}, Row{43, 26.7f, 1.7e-3}}) {
         const Coolant c = call(r.type, 30, 1, r.t);
         ASSERT_EQ(c.error, 0) << r.type;
         EXPECT_NEAR(c.eta / r.eta, 1.0, 0.3) << describe(r.type, 30, r.t);
@@ -657,8 +659,7 @@ TEST(PPCoolant, GlycolsBoilWhereRaoultsLawPutsThem) {
     const auto boilingAt = [&](double p) {
         for (std::size_t i = 1; i < std::size(water); ++i) {
             const Saturation &a = water[i - 1], &b = water[i];
-            if (p <= b.p)
-                return a.t + (b.t - a.t) * std::log(p / a.p) / std::log(b.p / a.p);
+            if (p <= b.p) return a.t + (b.t - a.t) * std::log(p / a.p) / std::log(b.p / a.p);
         }
         return std::nan("");
     };

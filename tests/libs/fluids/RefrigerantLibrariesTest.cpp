@@ -237,10 +237,12 @@ TEST(RefC32v2, EveryFluidsRangeEndsOnBothSides) {
         const char* name;
         double Tmin, Tc, Tmax; // K, of the published equation of state
     } const ranges[] = {
-        {"R23", 118.02, 299.293, 475.0},   {"R32", 136.34, 351.255, 435.0},   {"R123", 166.0, 456.82, 600.0},
-        {"R125", 172.52, 339.173, 500.0},  {"R134a", 169.85, 374.18, 455.0},  {"R143a", 161.34, 345.857, 450.0},
-        {"R152a", 154.56, 386.411, 500.0}, {"R227", 146.35, 374.9, 475.0},    {"R404A", 200.0, 345.27, 450.0},
-        {"R407C", 200.0, 359.345, 450.0},  {"R410A", 200.0, 344.494, 450.0}, {"R507", 200.0, 343.765, 450.0},
+        {"R23", 118.02, 299.293, 475.0},   {"R32", 136.34, 351.255, 435.0},
+        {"R123", 166.0, 456.82, 600.0},    {"R125", 172.52, 339.173, 500.0},
+        {"R134a", 169.85, 374.18, 455.0},  {"R143a", 161.34, 345.857, 450.0},
+        {"R152a", 154.56, 386.411, 500.0}, {"R227", 146.35, 374.9, 475.0},
+        {"R404A", 200.0, 345.27, 450.0},   {"R407C", 200.0, 359.345, 450.0},
+        {"R410A", 200.0, 344.494, 450.0},  {"R507", 200.0, 343.765, 450.0},
     };
     const double sentinel = -12345;
     for (const Range& r : ranges) {
@@ -253,7 +255,8 @@ TEST(RefC32v2, EveryFluidsRangeEndsOnBothSides) {
             double inside, outside; // K
         } const ends[] = {
             {"dew pressure", [&](double T, double* v) { return S_p_d(name, T, v); }, r.Tmin, r.Tmin - 0.01},
-            {"liquid enthalpy", [&](double T, double* v) { return S_h_l(name, T, v); }, r.Tmin, r.Tmin - 0.01},
+            {"liquid enthalpy", [&](double T, double* v) { return S_h_l(name, T, v); }, r.Tmin,
+             r.Tmin - 0.01},
             {"dew pressure", [&](double T, double* v) { return S_p_d(name, T, v); }, lastSaturated,
              lastSaturated + 0.01},
             {"liquid volume", [&](double T, double* v) { return S_v_l(name, T, v); }, lastSaturated,
@@ -307,8 +310,9 @@ TEST(RefC32v2, R152aLiquidViscosityEndsWhereItsCorrelationEndsAndTheConductivity
         bool answers;    // the viscosity
         double expected; // Pa s, published (0: none at this temperature)
     };
-    const Row rows[] = {{154.6, false, 0}, {173.15, false, 0}, {223.15, false, 0}, {243.15, false, 0},
-                        {249.0, false, 0}, {250.5, true, 0},    {280.0, true, 198.1e-6}, {320.0, true, 128.3e-6}};
+    const Row rows[] = {{154.6, false, 0},       {173.15, false, 0},     {223.15, false, 0},
+                        {243.15, false, 0},      {249.0, false, 0},      {250.5, true, 0},
+                        {280.0, true, 198.1e-6}, {320.0, true, 128.3e-6}};
     for (const Row& r : rows) {
         SCOPED_TRACE("T = " + std::to_string(r.T) + " K");
         double eta = -1, lambda = -1;
@@ -514,8 +518,8 @@ TEST(Refprop, CallsItCannotAnswerSetAnErrorAndWriteNothing) {
 int refpropSetUp(std::string files, std::string ref = "DEF", int nc = 1, std::string* message = nullptr) {
     std::string mix = "fluids\\HMX.BNC", text(255, '\0');
     int ierr = -1;
-    SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), int(files.size()), int(mix.size()),
-             int(ref.size()), 255);
+    SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), int(files.size()),
+             int(mix.size()), int(ref.size()), 255);
     if (message) *message = text.c_str();
     return ierr;
 }
@@ -527,12 +531,12 @@ int refpropSetUp(std::string files, std::string ref = "DEF", int nc = 1, std::st
 TEST(Refprop, SaturationEndsOnBothSidesOfEachLimit) {
     struct Case {
         const char* file;
-        double T;      // K
-        int error;     // of SATTdll and SURFTdll
+        double T;  // K
+        int error; // of SATTdll and SURFTdll
         const char* text;
-        double p;      // kPa, published (0: not compared)
-        double rhol;   // kg/m³, published (0: not compared)
-        double M;      // g/mol
+        double p;    // kPa, published (0: not compared)
+        double rhol; // kg/m³, published (0: not compared)
+        double M;    // g/mol
     } const cases[] = {
         // R134a: triple point 169.85 K, 0.3896 kPa, liquid 1591.1 kg/m³ (Tillner-Roth & Baehr 1994).
         {"R134a.fld", 169.85, 0, "", 0.3896, 1591.1, 102.032},
@@ -657,7 +661,8 @@ TEST(Refprop, R404AIsKnownByItsCompositionWithinRounding) {
     struct Case {
         double shift; // of the first two mole fractions, in opposite directions
         int error;
-    } const cases[] = {{0, 0}, {5e-5, 0}, {-9e-5, 0}, {2e-4, RefpropCompositionError}, {-2e-4, RefpropCompositionError}};
+    } const cases[] = {
+        {0, 0}, {5e-5, 0}, {-9e-5, 0}, {2e-4, RefpropCompositionError}, {-2e-4, RefpropCompositionError}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shift);
         double x[20] = {kR404A[0] + c.shift, kR404A[1] - c.shift, kR404A[2]};

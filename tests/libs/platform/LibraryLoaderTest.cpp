@@ -29,11 +29,15 @@ TEST(SharedObjectName, MapsWindowsNames) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Brine.dll", "libBrine.so"},        {"Brine.DLL", "libBrine.so"},
-        {"Fluvap", "libFluvap.so"},          {"velgodx", "libvelgodx.so"},
-        {"C:\\Velgo\\Psychro.dll", "libPsychro.so"}, {"sub/Velgo_VE.dll", "libVelgo_VE.so"},
+        {"Brine.dll", "libBrine.so"},
+        {"Brine.DLL", "libBrine.so"},
+        {"Fluvap", "libFluvap.so"},
+        {"velgodx", "libvelgodx.so"},
+        {"C:\\Velgo\\Psychro.dll", "libPsychro.so"},
+        {"sub/Velgo_VE.dll", "libVelgo_VE.so"},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::sharedObjectName(c.windowsName), c.expected) << c.windowsName;
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::sharedObjectName(c.windowsName), c.expected) << c.windowsName;
 }
 
 struct SiblingCase {
@@ -43,7 +47,7 @@ struct SiblingCase {
 };
 const SiblingCase kSiblingCases[] = {
     {"ProbeSibling.dll", "SiblingValue", 7},
-    {"probesibling", "SiblingValue", 7},      // callers spell names as they like
+    {"probesibling", "SiblingValue", 7}, // callers spell names as they like
     {"PROBESIBLING.DLL", "SiblingValue", 7},
     {"ProbeSibling.dll", "siblingvalue", -2}, // entries match exactly
     {"ProbeSibling.dll", "NoSuchEntry", -2},
@@ -70,8 +74,8 @@ TEST(LoadLibrary, ThreadsFindTheSameLibrariesAndEntriesEveryTime) {
         threads.emplace_back([&, t] {
             for (int round = 0; round < 300; ++round)
                 for (std::size_t i = 0; i < std::size(kSiblingCases); ++i) {
-                    const SiblingCase& c = kSiblingCases[(i + static_cast<std::size_t>(t + round)) %
-                                                         std::size(kSiblingCases)];
+                    const SiblingCase& c =
+                        kSiblingCases[(i + static_cast<std::size_t>(t + round)) % std::size(kSiblingCases)];
                     if (callSibling(c.name, c.entry) != c.expected) ++wrong;
                 }
         });
@@ -90,7 +94,8 @@ TEST(LoadLibrary, DoesNotLookInTheFolderOfAnotherBinary) {
 TEST(LoadLibrary, RepeatedOpenAndCloseKeepsTheLibrary) {
     auto callSibling = platform::entry<CallSibling>(openProbe(), "ProbeCallSibling");
     ASSERT_NE(callSibling, nullptr);
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(callSibling("ProbeSibling.dll", "SiblingValue"), 7);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(callSibling("ProbeSibling.dll", "SiblingValue"), 7);
 }
 
 TEST(WarningBox, ReachesTheHostHookWithCaptionTextAndStyle) {
@@ -105,7 +110,8 @@ TEST(WarningBox, ReachesTheHostHookWithCaptionTextAndStyle) {
 }
 
 TEST(WarningBox, CaptionWithComma) {
-    EXPECT_EQ(platform::moduleCaption("Brine.dll", "BrineProps", ','), "Modul: Brine.dll, Function: BrineProps");
+    EXPECT_EQ(platform::moduleCaption("Brine.dll", "BrineProps", ','),
+              "Modul: Brine.dll, Function: BrineProps");
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 
 extern "C" {
 
-int32_t ProbeAnswer() { return 42; }
+int32_t ProbeAnswer() {
+    return 42;
+}
 
 int32_t ProbeWarn(int32_t style) {
-    return platform::showWarning(platform::moduleCaption("PlatformProbe.dll", "ProbeWarn"), "probe warning", style);
+    return platform::showWarning(platform::moduleCaption("PlatformProbe.dll", "ProbeWarn"), "probe warning",
+                                 style);
 }
 
 /// Loads a sibling by its Windows name, beside this library, and calls its entry.

@@ -1,3 +1,5 @@
 #include <cstdint>
 
-extern "C" int32_t SiblingValue() { return 7; }
+extern "C" int32_t SiblingValue() {
+    return 7;
+}

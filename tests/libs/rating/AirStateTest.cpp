@@ -226,7 +226,8 @@ TEST(OutletTempIteration, CapacityFarOutOfRangeToTheLastBit) {
     for (const auto& c : cases) {
         double h2 = 0, x2 = 0;
         float phi2 = 0, t2 = 0;
-        EXPECT_EQ(OutletTempIteration(c.xi, c.level, c.h1, &h2, &phi2, c.Q, c.t1, &t2, c.V, c.x1, &x2), c.settled)
+        EXPECT_EQ(OutletTempIteration(c.xi, c.level, c.h1, &h2, &phi2, c.Q, c.t1, &t2, c.V, c.x1, &x2),
+                  c.settled)
             << c.Q;
         EXPECT_EQ(std::bit_cast<uint64_t>(h2), c.h2) << c.Q;
         EXPECT_EQ(std::bit_cast<uint64_t>(x2), c.x2) << c.Q;

@@ -85,11 +85,24 @@ TEST(PedClassTables, GasPipingOfGroupTwoOnItsLines) {
         float PS, DN;
         int16_t category;
     } cases[] = {
-        {35, 32, 0},        {10, 100, 0}, {10.5f, 100, 1}, {35, 100, 1},    {35, 101, 2},
-        {25, 200, 2},       {25, 201, 2}, {20, 250, 2},    {20.5f, 250, 2}, {16, 312.5f, 2},
-        {16.5f, 312.5f, 3}, {40, 100, 1}, {40, 101, 2},    {40, 250, 2},    {40, 251, 3},
+        {35, 32, 0},
+        {10, 100, 0},
+        {10.5f, 100, 1},
+        {35, 100, 1},
+        {35, 101, 2},
+        {25, 200, 2},
+        {25, 201, 2},
+        {20, 250, 2},
+        {20.5f, 250, 2},
+        {16, 312.5f, 2},
+        {16.5f, 312.5f, 3},
+        {40, 100, 1},
+        {40, 101, 2},
+        {40, 250, 2},
+        {40, 251, 3},
         // up to 0.5 bar no category, however wide the pipe
-        {0.5f, 2500, 0},    {0.6f, 2500, 1},
+        {0.5f, 2500, 0},
+        {0.6f, 2500, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PedClassTab4(c.PS, c.DN), c.category) << "PS " << c.PS << " DN " << c.DN;
@@ -107,19 +120,19 @@ TEST(PedClassTables, EachLineHoldsOnBothSides) {
         float PS, DN;
         int16_t category;
     } cases[] = {
-        {PedClassTab1, "liquids 1", 16, 125, 0},  {PedClassTab1, "liquids 1", 16, 126, 2},
-        {PedClassTab1, "liquids 1", 10, 200, 0},  {PedClassTab1, "liquids 1", 10, 201, 1},
-        {PedClassTab1, "liquids 1", 500, 26, 2},  {PedClassTab1, "liquids 1", 501, 26, 3},
-        {PedClassTab1, "liquids 1", 501, 25, 0},  {PedClassTab2, "liquids 2", 26, 200, 0},
-        {PedClassTab2, "liquids 2", 26, 201, 1},  {PedClassTab2, "liquids 2", 10, 600, 0},
+        {PedClassTab1, "liquids 1", 16, 125, 0},    {PedClassTab1, "liquids 1", 16, 126, 2},
+        {PedClassTab1, "liquids 1", 10, 200, 0},    {PedClassTab1, "liquids 1", 10, 201, 1},
+        {PedClassTab1, "liquids 1", 500, 26, 2},    {PedClassTab1, "liquids 1", 501, 26, 3},
+        {PedClassTab1, "liquids 1", 501, 25, 0},    {PedClassTab2, "liquids 2", 26, 200, 0},
+        {PedClassTab2, "liquids 2", 26, 201, 1},    {PedClassTab2, "liquids 2", 10, 600, 0},
         {PedClassTab2, "liquids 2", 10.5f, 600, 1}, {PedClassTab2, "liquids 2", 24.8f, 201, 0},
-        {PedClassTab2, "liquids 2", 25, 201, 1},  {PedClassTab2, "liquids 2", 500, 201, 1},
-        {PedClassTab2, "liquids 2", 501, 201, 2}, {PedClassTab3, "gases 1", 16, 25, 0},
-        {PedClassTab3, "gases 1", 16, 26, 1},     {PedClassTab3, "gases 1", 5, 100, 1},
-        {PedClassTab3, "gases 1", 10, 100, 1},    {PedClassTab3, "gases 1", 10.5f, 100, 2},
-        {PedClassTab3, "gases 1", 16, 101, 2},    {PedClassTab3, "gases 1", 34, 101, 2},
-        {PedClassTab3, "gases 1", 35, 101, 3},    {PedClassTab3, "gases 1", 10, 350, 2},
-        {PedClassTab3, "gases 1", 10, 351, 3},    {PedClassTab3, "gases 1", 0.5f, 400, 0},
+        {PedClassTab2, "liquids 2", 25, 201, 1},    {PedClassTab2, "liquids 2", 500, 201, 1},
+        {PedClassTab2, "liquids 2", 501, 201, 2},   {PedClassTab3, "gases 1", 16, 25, 0},
+        {PedClassTab3, "gases 1", 16, 26, 1},       {PedClassTab3, "gases 1", 5, 100, 1},
+        {PedClassTab3, "gases 1", 10, 100, 1},      {PedClassTab3, "gases 1", 10.5f, 100, 2},
+        {PedClassTab3, "gases 1", 16, 101, 2},      {PedClassTab3, "gases 1", 34, 101, 2},
+        {PedClassTab3, "gases 1", 35, 101, 3},      {PedClassTab3, "gases 1", 10, 350, 2},
+        {PedClassTab3, "gases 1", 10, 351, 3},      {PedClassTab3, "gases 1", 0.5f, 400, 0},
         {PedClassTab3, "gases 1", 0.6f, 400, 3},
     };
     for (const auto& c : cases)
@@ -174,11 +187,13 @@ TEST(PedClassify, PipeOrVesselOfAGroupTwoRefrigerant) {
     // is above the piping's PS·DN 1600 (I), so the given volume decides (PS·V 1280: III).
     uint8_t piping = 7;
     int16_t category = 9, error = -1;
-    ASSERT_TRUE(PedClassify(0, 4041, kPedRefrigerantPipingOrVessel, 50, 32, 10000, 40, &piping, &category, &error));
+    ASSERT_TRUE(
+        PedClassify(0, 4041, kPedRefrigerantPipingOrVessel, 50, 32, 10000, 40, &piping, &category, &error));
     EXPECT_EQ(piping, 0);
     EXPECT_EQ(category, 3);
     // Over one metre the pipe holds 1.96 litres (PS·V 63, I): no more than the piping's I.
-    ASSERT_TRUE(PedClassify(0, 4041, kPedRefrigerantPipingOrVessel, 50, 32, 1000, 40, &piping, &category, &error));
+    ASSERT_TRUE(
+        PedClassify(0, 4041, kPedRefrigerantPipingOrVessel, 50, 32, 1000, 40, &piping, &category, &error));
     EXPECT_EQ(piping, 1);
     EXPECT_EQ(category, 1);
     EXPECT_EQ(error, 0);
@@ -210,19 +225,18 @@ TEST(PedGroups, EveryRangeAtBothEnds) {
         int16_t number;
         int16_t refrigerantGroup;
     } refrigerants[] = {
-        {10, 101},   {11, 2},     {14, 2},     {15, 101},   {21, 101},   {22, 2},     {23, 2},
-        {24, 101},   {30, 2},     {31, 101},   {32, 1},     {33, 101},   {40, 1},     {41, 1},
-        {42, 101},   {50, 1},     {112, 101},  {113, 2},    {116, 2},    {117, 101},  {122, 101},
-        {123, 2},    {125, 2},    {126, 101},  {141, 2},    {142, 1},    {143, 1},    {144, 101},
-        {152, 1},    {160, 1},    {170, 1},    {218, 2},    {227, 2},    {318, 2},    {500, 2},
-        {503, 2},    {504, 101},  {507, 2},    {509, 2},    {600, 1},    {601, 1},    {602, 101},
-        {717, 1},    {718, 2},    {729, 2},    {764, 1},    {1130, 1},   {1150, 1},   {1221, 2},
-        {1270, 1},   {1321, 2},   {2361, 2},   {2362, 2},   {2363, 101}, {2451, 2},   {2452, 2},
-        {4011, 2},   {4013, 2},   {4014, 101}, {4021, 2},   {4022, 2},   {4023, 101}, {4031, 2},
-        {4032, 2},   {4051, 2},   {4061, 1},   {4062, 101}, {4071, 2},   {4075, 2},   {4076, 101},
-        {4081, 2},   {4091, 2},   {4092, 2},   {4101, 2},   {4102, 2},   {4111, 1},   {4112, 1},
-        {4113, 101}, {4121, 1},   {4131, 1},   {4141, 2},   {4142, 2},   {4161, 2},   {4171, 2},
-        {5080, 101}, {5081, 2},   {5082, 2},   {6001, 1},   {6011, 1},   {6012, 101},
+        {10, 101},  {11, 2},     {14, 2},     {15, 101},  {21, 101},   {22, 2},     {23, 2},   {24, 101},
+        {30, 2},    {31, 101},   {32, 1},     {33, 101},  {40, 1},     {41, 1},     {42, 101}, {50, 1},
+        {112, 101}, {113, 2},    {116, 2},    {117, 101}, {122, 101},  {123, 2},    {125, 2},  {126, 101},
+        {141, 2},   {142, 1},    {143, 1},    {144, 101}, {152, 1},    {160, 1},    {170, 1},  {218, 2},
+        {227, 2},   {318, 2},    {500, 2},    {503, 2},   {504, 101},  {507, 2},    {509, 2},  {600, 1},
+        {601, 1},   {602, 101},  {717, 1},    {718, 2},   {729, 2},    {764, 1},    {1130, 1}, {1150, 1},
+        {1221, 2},  {1270, 1},   {1321, 2},   {2361, 2},  {2362, 2},   {2363, 101}, {2451, 2}, {2452, 2},
+        {4011, 2},  {4013, 2},   {4014, 101}, {4021, 2},  {4022, 2},   {4023, 101}, {4031, 2}, {4032, 2},
+        {4051, 2},  {4061, 1},   {4062, 101}, {4071, 2},  {4075, 2},   {4076, 101}, {4081, 2}, {4091, 2},
+        {4092, 2},  {4101, 2},   {4102, 2},   {4111, 1},  {4112, 1},   {4113, 101}, {4121, 1}, {4131, 1},
+        {4141, 2},  {4142, 2},   {4161, 2},   {4171, 2},  {5080, 101}, {5081, 2},   {5082, 2}, {6001, 1},
+        {6011, 1},  {6012, 101},
     };
     for (const auto& c : refrigerants)
         EXPECT_EQ(PedRefrigerantGroup(c.number), c.refrigerantGroup) << "R" << c.number;
@@ -231,13 +245,12 @@ TEST(PedGroups, EveryRangeAtBothEnds) {
         int16_t number;
         int16_t brineGroup;
     } brines[] = {
-        {0, 100},    {2, 100},    {10, 2},     {20, 2},     {31, 100},   {32, 2},     {34, 0},
-        {35, 100},   {40, 100},   {41, 2},     {44, 100},   {50, 100},   {51, 2},     {54, 2},
-        {55, 100},   {61, 2},     {65, 2},     {66, 100},   {71, 2},     {72, 1},     {74, 1},
-        {75, 100},   {80, 100},   {81, 2},     {86, 2},     {87, 100},   {90, 100},   {91, 1},
-        {102, 100},  {110, 100},  {111, 2},    {115, 2},    {116, 100},  {121, 2},    {127, 2},
-        {128, 100},  {5000, 2},   {5010, 0},   {5020, 0},   {5030, 0},   {6000, 0},   {6010, 0},
-        {6020, 0},   {6022, 100}, {6030, 1},   {6031, 100},
+        {0, 100},   {2, 100},  {10, 2},   {20, 2},     {31, 100},  {32, 2},     {34, 0},   {35, 100},
+        {40, 100},  {41, 2},   {44, 100}, {50, 100},   {51, 2},    {54, 2},     {55, 100}, {61, 2},
+        {65, 2},    {66, 100}, {71, 2},   {72, 1},     {74, 1},    {75, 100},   {80, 100}, {81, 2},
+        {86, 2},    {87, 100}, {90, 100}, {91, 1},     {102, 100}, {110, 100},  {111, 2},  {115, 2},
+        {116, 100}, {121, 2},  {127, 2},  {128, 100},  {5000, 2},  {5010, 0},   {5020, 0}, {5030, 0},
+        {6000, 0},  {6010, 0}, {6020, 0}, {6022, 100}, {6030, 1},  {6031, 100},
     };
     for (const auto& c : brines)
         EXPECT_EQ(PedFluidGroup(c.number), c.brineGroup) << "brine " << c.number;

@@ -43,8 +43,8 @@ TEST(BracketedRoot, EveryWayASearchEnds) {
         double x, fx, xWithin;
         int evaluationsAtMost; ///< -1: exactly maxEvaluations
     } cases[] = {
-        {"a zero inside", line, 0, 1, line(0), line(1), near, 1e-15, 50, RootSearchEnd::Settled, 1.0 / 3, NAN, 1e-12,
-         12},
+        {"a zero inside", line, 0, 1, line(0), line(1), near, 1e-15, 50, RootSearchEnd::Settled, 1.0 / 3, NAN,
+         1e-12, 12},
         {"the same zero from the other end", line, 1, 0, line(1), line(0), near, 1e-15, 50,
          RootSearchEnd::Settled, 1.0 / 3, NAN, 1e-12, 12},
         // Both ends on one side: nothing evaluated, the end nearer zero reported.
@@ -52,8 +52,8 @@ TEST(BracketedRoot, EveryWayASearchEnds) {
          RootSearchEnd::BracketClosed, 0.5, line(0.5), 0, 0},
         {"both ends above, b nearer", line, 0.9, 0.5, line(0.9), line(0.5), near, 1e-9, 50,
          RootSearchEnd::BracketClosed, 0.5, line(0.5), 0, 0},
-        {"both ends below", line, 0, 0.2, line(0), line(0.2), near, 1e-9, 50, RootSearchEnd::BracketClosed, 0.2,
-         line(0.2), 0, 0},
+        {"both ends below", line, 0, 0.2, line(0), line(0.2), near, 1e-9, 50, RootSearchEnd::BracketClosed,
+         0.2, line(0.2), 0, 0},
         // An end without a value encloses nothing.
         {"an end without value", line, 0, 1, line(0), nan, near, 1e-9, 50, RootSearchEnd::BracketClosed, NAN,
          NAN, 0, 0},
@@ -61,8 +61,8 @@ TEST(BracketedRoot, EveryWayASearchEnds) {
          RootSearchEnd::BracketClosed, 1, line(1), 0, 0},
         // An end that is the zero: settled there without an evaluation if the criterion takes
         // it, the bracket closed on it otherwise.
-        {"the zero at an end", line, 1.0 / 3, 1, 0, line(1), near, 1e-9, 50, RootSearchEnd::Settled, 1.0 / 3, 0,
-         0, 0},
+        {"the zero at an end", line, 1.0 / 3, 1, 0, line(1), near, 1e-9, 50, RootSearchEnd::Settled, 1.0 / 3,
+         0, 0, 0},
         {"the zero at an end the criterion refuses", line, 1.0 / 3, 1, 0, line(1), never, 1e-9, 50,
          RootSearchEnd::BracketClosed, 1.0 / 3, 0, 0, 0},
         // A jump across zero: the bracket closes on it within the tolerance.
@@ -143,8 +143,8 @@ TEST(SearchBalance, EveryWayASearchEndsAndWhereItLeavesTheEvaluation) {
         {"balance beyond the weak end", 0, 10, 11, always, nullptr, BalanceEnd::OverAtWeak, 10, 2},
         {"balance beyond the weak end, the range the other way", 10, 0, -1, always, nullptr,
          BalanceEnd::OverAtWeak, 0, 2},
-        {"no value at the strong end", 0, 10, 3, [](double x) { return x > 0; }, nullptr, BalanceEnd::Failed, 0,
-         1},
+        {"no value at the strong end", 0, 10, 3, [](double x) { return x > 0; }, nullptr, BalanceEnd::Failed,
+         0, 1},
         // Without a value beyond the strong end the search closes on the edge of the values.
         {"values only at the strong end", 0, 10, 3, [](double x) { return x == 0; }, nullptr,
          BalanceEnd::NotSettled, 0, -1},
@@ -277,7 +277,6 @@ TEST(SearchCapacity, TheSmallestOfSeveralBalances) {
     }
     EXPECT_NEAR(SearchCapacity(surplus, 100, 1e-4, 200, 100).Q, 23.1, kCapacityPosition * 23.1);
 }
-
 
 // A caller that needs the capacity only for a decision (a circuit count's pressure drop against
 // its limit) ends the search once a bracket decides it. Every bracket it is shown holds the

@@ -168,7 +168,8 @@ TEST(AlphaInsideSelect, ContinuousOverTheTransition) {
             ASSERT_TRUE(AlphaInsideSelect(9.65f, 0.5, 1000, c.Pr, Re, c.RL, 1, 1, &equat, &alpha));
             if (previous > 0) {
                 ASSERT_NEAR(alpha, previous, 0.002 * previous)
-                    << "Pr " << c.Pr << " RL " << c.RL << " Re " << Re << " Equat " << previousEquat << " -> " << equat;
+                    << "Pr " << c.Pr << " RL " << c.RL << " Re " << Re << " Equat " << previousEquat << " -> "
+                    << equat;
             }
             ASSERT_GE(equat, previousEquat) << "Pr " << c.Pr << " Re " << Re;
             previous = alpha;

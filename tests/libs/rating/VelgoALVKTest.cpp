@@ -1,5 +1,5 @@
-#include "ByValue.h"
 #include "rating/velgoalvk/VelgoALVK.h"
+#include "ByValue.h"
 #include "rating/velgoalvk/CondenserRating.h"
 
 #include "CatalogueTable.h"
@@ -504,9 +504,12 @@ TEST(ALVK, SitesAndCondensingTemperaturesOutsideThePhysicalRangeAreRefused) {
         {"R404A condensing at 73 °C", Unit{}, r404aAboveCritical, Outcome::CondensingAboveCritical},
         {"a code without critical data", Unit{}, unknownRefrigerant, Outcome::Rated},
         {"R404A condensing at the air inlet", Unit{}, condensingAt(30, kR404A, 2), Outcome::NoCapacity},
-        {"R404A condensing 2 K below the air inlet", Unit{}, condensingAt(28, kR404A, 2), Outcome::NoCapacity},
-        {"R404A condensing 1 K above the air inlet, 2 kW", Unit{}, condensingAt(31, kR404A, 2), Outcome::Rated},
-        {"no critical data, condensing at the air inlet", Unit{}, condensingAt(30, 0, 2), Outcome::NoCapacity},
+        {"R404A condensing 2 K below the air inlet", Unit{}, condensingAt(28, kR404A, 2),
+         Outcome::NoCapacity},
+        {"R404A condensing 1 K above the air inlet, 2 kW", Unit{}, condensingAt(31, kR404A, 2),
+         Outcome::Rated},
+        {"no critical data, condensing at the air inlet", Unit{}, condensingAt(30, 0, 2),
+         Outcome::NoCapacity},
         {"no critical data, 1 K above the air inlet", Unit{}, condensingAt(31, 0, 2), Outcome::Rated},
         {"R407C 1.9 K above the air (a negative factor)", Unit{}, condensingAt(31.9f, 4073, 2),
          Outcome::NoCapacity},

@@ -1,5 +1,5 @@
-#include "ByValue.h"
 #include "rating/velgodx/VelgoDX.h"
+#include "ByValue.h"
 #include "rating/velgodx/DxRating.h"
 
 #include "rating/common/AirState.h"
@@ -552,7 +552,8 @@ TEST(DXQRK, TdModeCountsTheSiteAsTheDt1ModeDoes) {
         const DxRatingOutput out = rated(c.altitude, c.selector);
         EXPECT_NEAR(out.Leistung / seaLevel.Leistung, c.factor, 1e-9) << c.altitude << " " << c.selector;
         EXPECT_NEAR(out.tL1, seaLevel.tL1, 1e-5) << c.altitude << " " << c.selector;
-        EXPECT_LT(byValue(out.tL2), 2.0f) << c.altitude << " " << c.selector; // the air leaves colder than the room
+        EXPECT_LT(byValue(out.tL2), 2.0f)
+            << c.altitude << " " << c.selector; // the air leaves colder than the room
     }
 }
 

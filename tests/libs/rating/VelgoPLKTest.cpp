@@ -323,18 +323,20 @@ TEST(FlowBoiling, FlowPatternsOfAmmoniaInAHorizontalTube) {
         double G, x;
         int pattern;
     } cases[] = {
-        {300, 0.10, velgoplk::kPatternIntermittent}, {300, 0.16, velgoplk::kPatternIntermittent},
-        {300, 0.19, velgoplk::kPatternAnnular},      {300, 0.30, velgoplk::kPatternAnnular},
-        {300, 0.60, velgoplk::kPatternAnnular},      {10, 0.30, velgoplk::kPatternStratified},
+        {300, 0.10, velgoplk::kPatternIntermittent},  {300, 0.16, velgoplk::kPatternIntermittent},
+        {300, 0.19, velgoplk::kPatternAnnular},       {300, 0.30, velgoplk::kPatternAnnular},
+        {300, 0.60, velgoplk::kPatternAnnular},       {10, 0.30, velgoplk::kPatternStratified},
         {20, 0.30, velgoplk::kPatternStratifiedWavy},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(velgoplk::FlowPatternCode(14.67f, b, c.G, 0, c.x), c.pattern) << "G " << c.G << " x " << c.x;
+        EXPECT_EQ(velgoplk::FlowPatternCode(14.67f, b, c.G, 0, c.x), c.pattern)
+            << "G " << c.G << " x " << c.x;
     // The level search settles on the balance that equals Xtt².
     for (double x : {0.05, 0.3, 0.9}) {
-        const double Xtt = std::pow((1 - x) / x, 0.875) * std::pow(b.eta1 / b.eta2, 0.125) *
-                           std::pow(b.rho2 / b.rho1, 0.5);
-        const velgoplk::FlowBounds f = velgoplk::FlowPatternBounds(14.67f, 0, 100, b.rho1, b.rho2, b.sigma, 0, x, Xtt);
+        const double Xtt =
+            std::pow((1 - x) / x, 0.875) * std::pow(b.eta1 / b.eta2, 0.125) * std::pow(b.rho2 / b.rho1, 0.5);
+        const velgoplk::FlowBounds f =
+            velgoplk::FlowPatternBounds(14.67f, 0, 100, b.rho1, b.rho2, b.sigma, 0, x, Xtt);
         EXPECT_NEAR(f.phi, Xtt * Xtt, 1e-6) << x;
     }
 }
@@ -559,7 +561,8 @@ TEST(PLKQRH, ConnectionsForTheCirculatedLiquidAndTheReturn) {
         ASSERT_TRUE(r.ok) << r.status;
         const PlkRefrigerantRecord f = record(code, d.tR2);
         const double liquid = r.out.VC / 3600; // m³/s
-        const double returnDensity = code == kR717 ? 1 / (1 / f.Rho1 + (1 / f.Rho2 - 1 / f.Rho1) / d.n) : f.Rho2;
+        const double returnDensity =
+            code == kR717 ? 1 / (1 / f.Rho1 + (1 / f.Rho2 - 1 / f.Rho1) / d.n) : f.Rho2;
         const double returnFlow = liquid * f.Rho1 / returnDensity;
         EXPECT_NEAR(r.out.DC1, 1000 * std::sqrt(4 * liquid / (kPi * 0.5)), 0.005 * r.out.DC1);
         EXPECT_NEAR(r.out.DC2, 1000 * std::sqrt(4 * returnFlow / (kPi * 25)), 0.005 * r.out.DC2);

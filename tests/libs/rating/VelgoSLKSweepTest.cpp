@@ -40,8 +40,8 @@ struct Case {
     float tC1;
     std::string text() const {
         std::ostringstream s;
-        s << "brine " << brine.type << "/" << brine.conc << " VL " << VL << " X " << X << " phi " << phi << " tL1 "
-          << tL1 << " tC1 " << tC1;
+        s << "brine " << brine.type << "/" << brine.conc << " VL " << VL << " X " << X << " phi " << phi
+          << " tL1 " << tL1 << " tC1 " << tC1;
         return s.str();
     }
 };
@@ -57,7 +57,8 @@ Result slkqdt1(const Case& c, int32_t mode, float Q, double VC) {
     SlkEingabe in = demo::brineAirCooler();
     in.VL = c.VL;
     in.X = c.X;
-    r.ok = SLKQDT1(c.brine.type, c.brine.conc, mode, 3, 50, 0, c.phi, Q, c.tL1, c.tC1, VC, &r.status, &in, &r.out);
+    r.ok = SLKQDT1(c.brine.type, c.brine.conc, mode, 3, 50, 0, c.phi, Q, c.tL1, c.tC1, VC, &r.status, &in,
+                   &r.out);
     return r;
 }
 
@@ -85,7 +86,9 @@ void expectBalanced(const Case& c, const Result& r) {
 
 TEST(SLKQDT1Sweep, OutletFoundForEveryReachableCapacityAndFlow) {
     std::mt19937 random(16122026);
-    auto uniform = [&random](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    auto uniform = [&random](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(random);
+    };
     const std::set<int16_t> named = {rating::kStatusCapacityNotSettled, rating::kStatusOutletTempNotSettled};
     int flowsRated = 0, capacitiesRated = 0, beyondRefused = 0;
     for (int n = 0; n < 300; ++n) {
@@ -125,8 +128,9 @@ TEST(SLKQDT1Sweep, OutletFoundForEveryReachableCapacityAndFlow) {
         const double x1 = rating::HumidXdPhi(0, c.phi, c.tL1);
         const auto phiCold = static_cast<float>(std::min(100.0, humidair::HumidPhi(0, c.tC1, x1)));
         const double rho = rating::RhoHumidAir(0, c.phi, c.tL1);
-        const double airMost = c.VL * rho / 3600 *
-                               (rating::HumidEnthalpyPhi(0, c.phi, c.tL1) - rating::HumidEnthalpyPhi(0, phiCold, c.tC1));
+        const double airMost =
+            c.VL * rho / 3600 *
+            (rating::HumidEnthalpyPhi(0, c.phi, c.tL1) - rating::HumidEnthalpyPhi(0, phiCold, c.tC1));
         const Result beyond = slkqdt1(c, 2, static_cast<float>(2 * airMost), 0);
         EXPECT_FALSE(beyond.ok);
         EXPECT_EQ(beyond.status, rating::kStatusCapacityNotSettled);

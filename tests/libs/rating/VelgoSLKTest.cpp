@@ -131,7 +131,7 @@ TEST(BPPSLK, WaterAt10FillsTheRecordButItsGaps) {
     EXPECT_EQ(byValue(record.TFreeze), 0.0f);   // water freezes at 0 °C and boils at 100 °C
     EXPECT_EQ(byValue(record.TBoil), 100.0f);
     EXPECT_NEAR(record.Eta, record.Ny * record.Rho * 1e-6, 1e-12); // η = ν ρ, 1.31 mPa s
-    EXPECT_NEAR(record.H, 283.15 * record.Cp, 1e-9);                // H = T cp
+    EXPECT_NEAR(record.H, 283.15 * record.Cp, 1e-9);               // H = T cp
     EXPECT_EQ(byValue(record.notWritten57), 0xCD);
     for (uint8_t byte : record.notWritten60)
         EXPECT_EQ(byte, 0xCD);
@@ -913,9 +913,9 @@ TEST(SLKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
         float Q;
         double VC;
         int16_t status;
-    } cases[] = {{3, 0, 0.2, 0}, {3, 0, 0.4, 0}, {3, 0, 0.6, 0}, {3, 0, 2, 0},   {3, 0, 6, 0},
-                 {2, 1, 0, 0},   {2, 2, 0, 0},   {2, 3, 0, 0},   {2, 3.5f, 0, 0}, {2, 6, 0, 130},
-                 {2, 10, 0, 130}, {2, 25, 0, 130}};
+    } cases[] = {{3, 0, 0.2, 0},  {3, 0, 0.4, 0}, {3, 0, 0.6, 0},  {3, 0, 2, 0},
+                 {3, 0, 6, 0},    {2, 1, 0, 0},   {2, 2, 0, 0},    {2, 3, 0, 0},
+                 {2, 3.5f, 0, 0}, {2, 6, 0, 130}, {2, 10, 0, 130}, {2, 25, 0, 130}};
     for (const auto& c : cases) {
         Duty d;
         d.mode = c.mode;

@@ -1,7 +1,7 @@
 // libVelgoSRK.so through its exports: dry coolers, the outlet-temperature variant, the variants
 // with given brine properties, the air heaters and the brine property record.
-#include "ByValue.h"
 #include "rating/velgosrk/VelgoSRK.h"
+#include "ByValue.h"
 #include "rating/velgosrk/DryCoolerRoutines.h"
 
 #include "rating/common/CoilGeometry.h"

@@ -228,9 +228,9 @@ TEST(Limits, DT1GrenzAndTDGrenz) {
         float d;
         bool flag;
         float expected;
-    } dt1[] = {{3.9f, true, 0},  {4, true, -35},  {6.9f, true, -35}, {7, true, -32},   {14, true, 0},    {14.01f, true, 0},
-               {13.9f, true, -1}, {11, false, -20},
-               {7.9f, false, 0}, {8, false, -20}, {12, false, -20}, {17, false, -15}, {17.5f, false, 0}};
+    } dt1[] = {{3.9f, true, 0},   {4, true, -35},    {6.9f, true, -35}, {7, true, -32},   {14, true, 0},
+               {14.01f, true, 0}, {13.9f, true, -1}, {11, false, -20},  {7.9f, false, 0}, {8, false, -20},
+               {12, false, -20},  {17, false, -15},  {17.5f, false, 0}};
     for (const auto& c : dt1) {
         float result = 99;
         EXPECT_TRUE(DT1Grenz(c.d, c.flag ? 1 : 0, &result));
@@ -241,14 +241,32 @@ TEST(Limits, DT1GrenzAndTDGrenz) {
         float d;
         bool flag;
         float expected;
-    } td[] = {{22, 9.5f, true, -10},  {22, 10, true, 0},     {22, 4, true, -35},    {134, 4, true, -25},
-              {134, 8.5f, true, -22}, {22, 8.5f, true, -28}, {22, 3.9f, true, 0},   {22, 8, false, -20},
-              {22, 10, false, -20},   {22, 15, false, -15},  {22, 15.1f, false, 0}, {22, 12, false, -18},
-              {22, 7.9f, false, 0},   {22, 9.9f, false, -20}, {22, 11, false, -19},
+    } td[] = {{22, 9.5f, true, -10},
+              {22, 10, true, 0},
+              {22, 4, true, -35},
+              {134, 4, true, -25},
+              {134, 8.5f, true, -22},
+              {22, 8.5f, true, -28},
+              {22, 3.9f, true, 0},
+              {22, 8, false, -20},
+              {22, 10, false, -20},
+              {22, 15, false, -15},
+              {22, 15.1f, false, 0},
+              {22, 12, false, -18},
+              {22, 7.9f, false, 0},
+              {22, 9.9f, false, -20},
+              {22, 11, false, -19},
               // Each step of the DT1-flagged table from its first value on, for both columns.
-              {22, 5.9f, true, -35},  {22, 6, true, -34},    {134, 6, true, -24},   {22, 7, true, -33},
-              {134, 7, true, -23},    {22, 8, true, -28},    {134, 8, true, -22},   {22, 9, true, -10},
-              {134, 9, true, -10},    {134, 9.99f, true, -10}};
+              {22, 5.9f, true, -35},
+              {22, 6, true, -34},
+              {134, 6, true, -24},
+              {22, 7, true, -33},
+              {134, 7, true, -23},
+              {22, 8, true, -28},
+              {134, 8, true, -22},
+              {22, 9, true, -10},
+              {134, 9, true, -10},
+              {134, 9.99f, true, -10}};
     for (const auto& c : td) {
         float result = 99;
         EXPECT_TRUE(TDGrenz(c.code, c.d, c.flag ? 0x100 | 1 : 0x100, &result));

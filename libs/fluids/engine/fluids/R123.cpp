@@ -21,20 +21,18 @@
 namespace frimo::fluids {
 
 namespace {
-constexpr double Tc = 456.82;             // K
-constexpr double M = 152.931;             // g/mol
-constexpr double rhoc = 553.0 / M;        // mol/dm³ (553 kg/m³)
-constexpr double R = 8.31451;             // J/(mol K)
+constexpr double Tc = 456.82;      // K
+constexpr double M = 152.931;      // g/mol
+constexpr double rhoc = 553.0 / M; // mol/dm³ (553 kg/m³)
+constexpr double R = 8.31451;      // J/(mol K)
 
 // A term c·T^t of cp0 (J/(mol K)) as a term of α0 in τ.
-IdealGasPart::Power cp0PowerTerm(double c, double t)
-{
+IdealGasPart::Power cp0PowerTerm(double c, double t) {
     return {-(c / R) * std::pow(Tc, t) / (t * (t + 1)), -t};
 }
-}
+} // namespace
 
-const FluidData& fluidR123()
-{
+const FluidData& fluidR123() {
     static const std::vector<Ancillary::Term> pressureTerms{
         {-7.33167, 1.0}, {1.44897, 1.5}, {-1.65774, 2.5}, {-2.75759, 4.0}, {-1.27369, 7.0}};
     static const FluidData data{
@@ -44,11 +42,10 @@ const FluidData& fluidR123()
         .Tc = Tc,
         .rhoc = rhoc,
         .pc = 3.6618e6,
-        .Tmin = 166.0,  // triple point
+        .Tmin = 166.0, // triple point
         .Tmax = 600.0,
         .ideal = {.logTau = 17.01154 / R - 1,
-                  .power = {cp0PowerTerm(0.4046308, 1),
-                            cp0PowerTerm(-4.644803e-4, 2),
+                  .power = {cp0PowerTerm(0.4046308, 1), cp0PowerTerm(-4.644803e-4, 2),
                             cp0PowerTerm(2.347418e-7, 3)},
                   .planck = {}},
         .residual = {{1.116973, 0.25, 1},
@@ -66,11 +63,22 @@ const FluidData& fluidR123()
         .gaussian = {},
         .pressureBubble = {Ancillary::Form::LogPressure, Tc, 3.6618e6, true, pressureTerms},
         .pressureDew = {Ancillary::Form::LogPressure, Tc, 3.6618e6, true, pressureTerms},
-        .densityLiquid = {Ancillary::Form::LinearDensity, Tc, rhoc, false,
-                          {{1.99878, 0.35}, {0.114349, 0.5}, {0.55205, 1.0}, {0.0205466, 2.0}, {0.516981, 5.0}}},
-        .densityVapour = {Ancillary::Form::LogDensity, Tc, rhoc, false,
-                          {{-3.0049, 0.3905}, {-7.55739, 1.29}, {-21.3866, 3.4}, {-61.5801, 7.0},
-                           {63.017, 12.0}, {-283.258, 15.0}}},
+        .densityLiquid =
+            {Ancillary::Form::LinearDensity,
+             Tc,
+             rhoc,
+             false,
+             {{1.99878, 0.35}, {0.114349, 0.5}, {0.55205, 1.0}, {0.0205466, 2.0}, {0.516981, 5.0}}},
+        .densityVapour = {Ancillary::Form::LogDensity,
+                          Tc,
+                          rhoc,
+                          false,
+                          {{-3.0049, 0.3905},
+                           {-7.55739, 1.29},
+                           {-21.3866, 3.4},
+                           {-61.5801, 7.0},
+                           {63.017, 12.0},
+                           {-283.258, 15.0}}},
     };
     return data;
 }

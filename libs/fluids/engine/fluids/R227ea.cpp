@@ -15,10 +15,9 @@ namespace {
 constexpr double Tc = 374.9;   // K
 constexpr double rhoc = 3.495; // mol/dm³
 constexpr double pc = 2.925e6; // Pa
-}
+} // namespace
 
-const FluidData& fluidR227ea()
-{
+const FluidData& fluidR227ea() {
     static const std::vector<Ancillary::Term> pressureTerms{
         {-7.69998, 1.0}, {1.52331, 1.5}, {-2.08533, 2.5}, {-3.12636, 4.0}, {-0.92009, 7.0}};
     static const FluidData data{
@@ -31,9 +30,7 @@ const FluidData& fluidR227ea()
         .Tmin = 146.35, // triple point
         .Tmax = 475.0,
         // cp0/R = 4 + two Einstein terms (characteristic temperatures in K).
-        .ideal = {.logTau = 3.0,
-                  .power = {},
-                  .planck = {{11.43, 403.0 / Tc}, {12.83, 1428.0 / Tc}}},
+        .ideal = {.logTau = 3.0, .power = {}, .planck = {{11.43, 403.0 / Tc}, {12.83, 1428.0 / Tc}}},
         .residual = {{2.024341, 0.34, 1},
                      {-2.60593, 0.77, 1},
                      {0.4957216, 0.36, 2},
@@ -55,11 +52,23 @@ const FluidData& fluidR227ea()
                      {0.9114512, 3.5, 1, 2.01, 0.747, 1.56, 0.926}},
         .pressureBubble = {Ancillary::Form::LogPressure, Tc, pc, true, pressureTerms},
         .pressureDew = {Ancillary::Form::LogPressure, Tc, pc, true, pressureTerms},
-        .densityLiquid = {Ancillary::Form::LinearDensity, Tc, rhoc, false,
-                          {{2.00673, 0.35}, {0.209974, 0.5}, {0.394128, 1.0}, {0.176796, 2.0}, {0.0401054, 5.0}}},
-        .densityVapour = {Ancillary::Form::LogDensity, Tc, rhoc, false,
-                          {{-2.07174, 0.33}, {-0.315524, 0.5}, {-5.31882, 1.0}, {-6.83068, 2.0},
-                           {-30.1633, 4.0}, {-66.0422, 8.0}, {-58.5161, 14.0}}},
+        .densityLiquid =
+            {Ancillary::Form::LinearDensity,
+             Tc,
+             rhoc,
+             false,
+             {{2.00673, 0.35}, {0.209974, 0.5}, {0.394128, 1.0}, {0.176796, 2.0}, {0.0401054, 5.0}}},
+        .densityVapour = {Ancillary::Form::LogDensity,
+                          Tc,
+                          rhoc,
+                          false,
+                          {{-2.07174, 0.33},
+                           {-0.315524, 0.5},
+                           {-5.31882, 1.0},
+                           {-6.83068, 2.0},
+                           {-30.1633, 4.0},
+                           {-66.0422, 8.0},
+                           {-58.5161, 14.0}}},
     };
     return data;
 }

@@ -9,12 +9,11 @@
 namespace frimo::fluids {
 
 namespace {
-constexpr double Tc = 299.293;  // K
-constexpr double rhoc = 7.52;   // mol/dm³
-}
+constexpr double Tc = 299.293; // K
+constexpr double rhoc = 7.52;  // mol/dm³
+} // namespace
 
-const FluidData& fluidR23()
-{
+const FluidData& fluidR23() {
     static const FluidData data{
         .name = "R23",
         .molarMass = 70.01385,
@@ -22,7 +21,7 @@ const FluidData& fluidR23()
         .Tc = Tc,
         .rhoc = rhoc,
         .pc = 4.832e6,
-        .Tmin = 118.02,  // triple point
+        .Tmin = 118.02, // triple point
         .Tmax = 475.0,
         // cp0/R = 3.999 + four Einstein terms (characteristic temperatures in K).
         .ideal = {.logTau = 2.999,
@@ -49,13 +48,25 @@ const FluidData& fluidR23()
                      {-0.00179579, 14.0, 2, 3},
                      {-0.001099007, 15.0, 2, 4}},
         .gaussian = {},
-        .pressureBubble = {Ancillary::Form::LogPressure, Tc, 4.832e6, true,
+        .pressureBubble = {Ancillary::Form::LogPressure,
+                           Tc,
+                           4.832e6,
+                           true,
                            {{-7.2631, 1.0}, {1.3140, 1.5}, {-0.78507, 2.4}, {-3.1991, 3.9}}},
-        .pressureDew = {Ancillary::Form::LogPressure, Tc, 4.832e6, true,
+        .pressureDew = {Ancillary::Form::LogPressure,
+                        Tc,
+                        4.832e6,
+                        true,
                         {{-7.2631, 1.0}, {1.3140, 1.5}, {-0.78507, 2.4}, {-3.1991, 3.9}}},
-        .densityLiquid = {Ancillary::Form::LinearDensity, Tc, rhoc, false,
+        .densityLiquid = {Ancillary::Form::LinearDensity,
+                          Tc,
+                          rhoc,
+                          false,
                           {{2.2636, 0.37}, {0.47007, 0.94}, {0.28660, 3.1}}},
-        .densityVapour = {Ancillary::Form::LogDensity, Tc, rhoc, false,
+        .densityVapour = {Ancillary::Form::LogDensity,
+                          Tc,
+                          rhoc,
+                          false,
                           {{-3.5136, 0.43}, {-7.7491, 1.4}, {-24.871, 3.7}, {-65.637, 8.0}}},
     };
     return data;

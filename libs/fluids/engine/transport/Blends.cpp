@@ -34,8 +34,8 @@ using Dilute = DiluteViscosity::Form;
 constexpr double kMR32 = 52.024, kMR125 = 120.0214, kMR134a = 102.032, kMR143a = 84.041;
 
 TransportData geller(std::string_view name, double M, double rhoMax, std::vector<double> eta0,
-                     double rhorMolar, std::vector<double> etaR, std::vector<double> lambda0,
-                     double rhorMass, std::vector<double> lambdaR, BlendSurfaceTension surface) {
+                     double rhorMolar, std::vector<double> etaR, std::vector<double> lambda0, double rhorMass,
+                     std::vector<double> lambdaR, BlendSurfaceTension surface) {
     TransportData d = base(name, M, 200, 400, rhoMax);
     d.viscosity.dilute = {Dilute::PowersOfT, 0, std::move(eta0)};
     d.viscosity.higher.rhor = rhorMolar;
@@ -77,33 +77,33 @@ const TransportData& transportR407C() {
 }
 
 const TransportData& transportR410A() {
-    static const TransportData d = geller(
-        "R410A", 72.5854, 1420, {-2.695e-06, 5.85e-08, -2.129e-11}, 6.324,
-        {4.1528450396712e-06, 1.2187385701457372e-05, 1.2660855545258757e-05, -1.0753223728015742e-05,
-         1.9206178288211474e-06, 3.6793471063956824e-07},
-        {-8.872e-3, 7.41e-5}, 459.0300696,
-        {0.016414915288896, -0.0019058593303886919, 0.00420061845936278, -0.0001644950202819914},
-        {{{&surfaceR32(), 0.5, kMR32}, {&surfaceR125(), 0.5, kMR125}}, 344.494});
+    static const TransportData d =
+        geller("R410A", 72.5854, 1420, {-2.695e-06, 5.85e-08, -2.129e-11}, 6.324,
+               {4.1528450396712e-06, 1.2187385701457372e-05, 1.2660855545258757e-05, -1.0753223728015742e-05,
+                1.9206178288211474e-06, 3.6793471063956824e-07},
+               {-8.872e-3, 7.41e-5}, 459.0300696,
+               {0.016414915288896, -0.0019058593303886919, 0.00420061845936278, -0.0001644950202819914},
+               {{{&surfaceR32(), 0.5, kMR32}, {&surfaceR125(), 0.5, kMR125}}, 344.494});
     return d;
 }
 
 const TransportData& transportR507A() {
-    static const TransportData d = geller(
-        "R507A", 98.8592, 1400, {-2.53e-06, 5.626e-08, -2.323e-11}, 4.964029650250053,
-        {2.60484792e-07, 5.380047201384e-05, -7.967886221772443e-05, 8.183382443771656e-05,
-         -3.9504517246163185e-05, 7.366291094257731e-06},
-        {-8.656e-3, 7.383e-5}, 490.74,
-        {0.0137358126, 0.00738130916394, -0.004306582229626043, 0.0015131427920482105},
-        {{{&surfaceR125(), 0.5, kMR125}, {&surfaceR143a(), 0.5, kMR143a}}, 343.765});
+    static const TransportData d =
+        geller("R507A", 98.8592, 1400, {-2.53e-06, 5.626e-08, -2.323e-11}, 4.964029650250053,
+               {2.60484792e-07, 5.380047201384e-05, -7.967886221772443e-05, 8.183382443771656e-05,
+                -3.9504517246163185e-05, 7.366291094257731e-06},
+               {-8.656e-3, 7.383e-5}, 490.74,
+               {0.0137358126, 0.00738130916394, -0.004306582229626043, 0.0015131427920482105},
+               {{{&surfaceR125(), 0.5, kMR125}, {&surfaceR143a(), 0.5, kMR143a}}, 343.765});
     return d;
 }
 
 const std::vector<const TransportData*>& allTransportData() {
     static const std::vector<const TransportData*> all{
-        &transportR134a(), &transportR717(),  &transportR32(),   &transportR125(), &transportR143a(),
-        &transportR152a(), &transportR23(),   &transportR123(),  &transportR227ea(), &transportR404A(),
-        &transportR407C(), &transportR410A(),  &transportR507A(),  &transportR744(),  &transportR22(),
-        &transportR12(),
+        &transportR134a(),  &transportR717(),  &transportR32(),   &transportR125(),
+        &transportR143a(),  &transportR152a(), &transportR23(),   &transportR123(),
+        &transportR227ea(), &transportR404A(), &transportR407C(), &transportR410A(),
+        &transportR507A(),  &transportR744(),  &transportR22(),   &transportR12(),
     };
     return all;
 }

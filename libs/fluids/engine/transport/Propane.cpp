@@ -17,9 +17,9 @@ namespace frimo::fluids::transport {
 
 namespace {
 
-constexpr double kM = 44.09562; // g/mol, of the equation of state
-constexpr double kTc = 369.89;  // K
-constexpr double kRhoc = 5.0;   // mol/dm³
+constexpr double kM = 44.09562;  // g/mol, of the equation of state
+constexpr double kTc = 369.89;   // K
+constexpr double kRhoc = 5.0;    // mol/dm³
 constexpr double kPc = 4.2512e6; // Pa
 
 TransportData makePropane() {
@@ -29,10 +29,11 @@ TransportData makePropane() {
     auto& v = d.viscosity;
     v.sigma = 0.49748;
     v.epsK = 263.88;
-    v.dilute = {DiluteViscosity::Form::CollisionIntegral, 2.1357e-8, {0.25104574, -0.47271238, 0, 0.060836515}};
-    v.initial.terms = {{-19.572881, 0},  {219.73999, -0.25}, {-1015.3226, -0.5},   {2471.01251, -0.75},
-                       {-3375.1717, -1}, {2491.6597, -1.25}, {-787.26086, -1.5},   {14.085455, -2.5},
-                       {-0.34664158, -5.5}};
+    v.dilute = {
+        DiluteViscosity::Form::CollisionIntegral, 2.1357e-8, {0.25104574, -0.47271238, 0, 0.060836515}};
+    v.initial.terms = {{-19.572881, 0},     {219.73999, -0.25}, {-1015.3226, -0.5},
+                       {2471.01251, -0.75}, {-3375.1717, -1},   {2491.6597, -1.25},
+                       {-787.26086, -1.5},  {14.085455, -2.5},  {-0.34664158, -5.5}};
     // Σ e_ij δ^i (Tc/T)^j in µPa s, and the free-volume term f1 δ (1/(δ0 - δ) - 1/δ0) with
     // δ0 = g1 (1 + g2 (T/Tc)^½).
     v.higher.Tr = 369.825;
@@ -50,8 +51,8 @@ TransportData makePropane() {
     k.rhor = 220.3;
     k.dilute = {-1.24778e-3, 8.16371e-3, 1.99374e-2};
     // (B1,i + B2,i T/Tc) δ^i
-    k.residual = {{-3.695e-2, 0, 1},   {4.82798e-2, -1, 1}, {1.48658e-1, 0, 2},   {-1.35636e-1, -1, 2},
-                  {-1.19986e-1, 0, 3}, {1.17588e-1, -1, 3}, {4.12431e-2, 0, 4},   {-4.36911e-2, -1, 4},
+    k.residual = {{-3.695e-2, 0, 1},   {4.82798e-2, -1, 1}, {1.48658e-1, 0, 2}, {-1.35636e-1, -1, 2},
+                  {-1.19986e-1, 0, 3}, {1.17588e-1, -1, 3}, {4.12431e-2, 0, 4}, {-4.36911e-2, -1, 4},
                   {-4.86905e-3, 0, 5}, {6.16079e-3, -1, 5}};
     return d;
 }
@@ -68,16 +69,24 @@ const FluidData& equationPropane() {
         .pc = kPc,
         .Tmin = 85.525, // triple point
         .Tmax = 650,
-        .ideal = {.logTau = 3,
-                  .power = {},
-                  .planck = {{3.043, 393 / kTc}, {5.874, 1237 / kTc}, {9.337, 1984 / kTc}, {7.922, 4351 / kTc}}},
+        .ideal =
+            {.logTau = 3,
+             .power = {},
+             .planck = {{3.043, 393 / kTc}, {5.874, 1237 / kTc}, {9.337, 1984 / kTc}, {7.922, 4351 / kTc}}},
         .residual =
             {
                 // n, t, d, l
-                {0.42910051e-1, 1, 4},      {0.17313671e1, 0.33, 1},   {-0.24516524e1, 0.8, 1},
-                {0.34157466, 0.43, 2},      {-0.46047898, 0.9, 2},     {-0.66847295, 2.46, 1, 1},
-                {0.20889705, 2.09, 3, 1},   {0.19421381, 0.88, 6, 1},  {-0.22917851, 1.09, 6, 1},
-                {-0.60405866, 3.25, 2, 2},  {0.66680654e-1, 4.62, 3, 2},
+                {0.42910051e-1, 1, 4},
+                {0.17313671e1, 0.33, 1},
+                {-0.24516524e1, 0.8, 1},
+                {0.34157466, 0.43, 2},
+                {-0.46047898, 0.9, 2},
+                {-0.66847295, 2.46, 1, 1},
+                {0.20889705, 2.09, 3, 1},
+                {0.19421381, 0.88, 6, 1},
+                {-0.22917851, 1.09, 6, 1},
+                {-0.60405866, 3.25, 2, 2},
+                {0.66680654e-1, 4.62, 3, 2},
             },
         .gaussian =
             {
@@ -90,14 +99,30 @@ const FluidData& equationPropane() {
                 {-0.47575718, 8.40, 4, 3.28, 0.271, 18.8, 1.426},
                 {-0.17486824e-1, 6.75, 1, 14.6, 0.948, 547.8, 1.093},
             },
-        .pressureBubble = {Ancillary::Form::LogPressure, kTc, kPc, true,
+        .pressureBubble = {Ancillary::Form::LogPressure,
+                           kTc,
+                           kPc,
+                           true,
                            {{-6.7722, 1}, {1.6938, 1.5}, {-1.3341, 2.2}, {-3.1876, 4.8}, {0.94937, 6.2}}},
-        .pressureDew = {Ancillary::Form::LogPressure, kTc, kPc, true,
+        .pressureDew = {Ancillary::Form::LogPressure,
+                        kTc,
+                        kPc,
+                        true,
                         {{-6.7722, 1}, {1.6938, 1.5}, {-1.3341, 2.2}, {-3.1876, 4.8}, {0.94937, 6.2}}},
-        .densityLiquid = {Ancillary::Form::LinearDensity, kTc, kRhoc, false,
+        .densityLiquid = {Ancillary::Form::LinearDensity,
+                          kTc,
+                          kRhoc,
+                          false,
                           {{1.82205, 0.345}, {0.65802, 0.74}, {0.21109, 2.6}, {0.083973, 7.2}}},
-        .densityVapour = {Ancillary::Form::LogDensity, kTc, kRhoc, false,
-                          {{-2.4887, 0.3785}, {-5.1069, 1.07}, {-12.174, 2.7}, {-30.495, 5.5}, {-52.192, 10},
+        .densityVapour = {Ancillary::Form::LogDensity,
+                          kTc,
+                          kRhoc,
+                          false,
+                          {{-2.4887, 0.3785},
+                           {-5.1069, 1.07},
+                           {-12.174, 2.7},
+                           {-30.495, 5.5},
+                           {-52.192, 10},
                            {-134.89, 20}}},
     };
     return data;

@@ -54,7 +54,8 @@
 //   (as for R134a above), with their generic critical enhancement of the conductivity. Their
 //   reference fluid is propane (transport/Propane.cpp); with R134a in its place the same
 //   parameters put the R32 liquid 12-13 % too high in conductivity and 4-15 % in viscosity.
-// R143a (reference fluid R134a) viscosity: S. A. Klein, M. O. McLinden, A. Laesecke, "An improved extended corresponding
+// R143a (reference fluid R134a) viscosity: S. A. Klein, M. O. McLinden, A. Laesecke, "An improved extended
+// corresponding
 //   states method for estimation of viscosity of pure refrigerants and mixtures",
 //   Int. J. Refrig. 20, 208-217 (1997).
 // R143a conductivity: M. O. McLinden, S. A. Klein, R. A. Perkins, "An extended corresponding
@@ -87,35 +88,33 @@ const InitialDensity kRainwaterFriendRefrigerant{{
 
 // Shan, Penoncello & Jacobsen: a dilute-gas and a dense-liquid limit joined by the reduced
 // density, plus a closed-form term around the critical point. ρ in mol/dm³.
-constexpr double kR23RhoL = 32.174;    // mol/dm³, viscosity
-constexpr double kR23RhoLk = 68.345;   // mol/dm³, conductivity
-constexpr double kR23RhoC = 7.5114;    // mol/dm³
-constexpr double kR23Tc = 299.2793;    // K
-constexpr double kR23Ru = 8.31451;     // J/(mol K)
+constexpr double kR23RhoL = 32.174;  // mol/dm³, viscosity
+constexpr double kR23RhoLk = 68.345; // mol/dm³, conductivity
+constexpr double kR23RhoC = 7.5114;  // mol/dm³
+constexpr double kR23Tc = 299.2793;  // K
+constexpr double kR23Ru = 8.31451;   // J/(mol K)
 
 double viscosityR23(double T, double rho) {
-    if (!(rho < kR23RhoL))
-        return std::numeric_limits<double>::quiet_NaN();
+    if (!(rho < kR23RhoL)) return std::numeric_limits<double>::quiet_NaN();
     constexpr double C1 = 1.3163, C2 = 0.1832, dG = 771.23, dEtaMax = 3.967, M = 70.014;
     constexpr double a[] = {0.4425728, -0.5138403, 0.1547566, -0.02821844, 0.001578286};
     constexpr double epsK = 243.91, sigma = 0.4278;
     const double lnT = std::log(T / epsK);
     const double omega = std::exp(a[0] + lnT * (a[1] + lnT * (a[2] + lnT * (a[3] + lnT * a[4]))));
     const double etaDG = 1.25 * 0.021357 * std::sqrt(M * T) / (sigma * sigma * omega); // µPa s
-    const double etaL = C2 * kR23RhoL * kR23RhoL / (kR23RhoL - rho) * std::sqrt(T)
-                        * std::exp(rho / (kR23RhoL - rho) * dG / (kR23Ru * T));
+    const double etaL = C2 * kR23RhoL * kR23RhoL / (kR23RhoL - rho) * std::sqrt(T) *
+                        std::exp(rho / (kR23RhoL - rho) * dG / (kR23Ru * T));
     const double etaC = dEtaMax / (std::cosh(rho - kR23RhoC) * std::cosh(T - kR23Tc));
     const double x = rho / kR23RhoL;
     return (std::pow(1 - x, C1) * etaDG + std::pow(x, C1) * etaL + etaC) * 1e-6;
 }
 
 double conductivityR23(double T, double rho) {
-    if (!(rho < kR23RhoLk))
-        return std::numeric_limits<double>::quiet_NaN();
+    if (!(rho < kR23RhoLk)) return std::numeric_limits<double>::quiet_NaN();
     constexpr double B1 = -2.5370, B2 = 0.05366, C1 = 0.94215, C2 = 0.14914, dG = 2508.58, dLMax = 25;
     const double lambdaDG = B1 + B2 * T; // mW/(m K)
-    const double lambdaL = C2 * kR23RhoLk * kR23RhoLk / (kR23RhoLk - rho) * std::sqrt(T)
-                           * std::exp(rho / (kR23RhoLk - rho) * dG / (kR23Ru * T));
+    const double lambdaL = C2 * kR23RhoLk * kR23RhoLk / (kR23RhoLk - rho) * std::sqrt(T) *
+                           std::exp(rho / (kR23RhoLk - rho) * dG / (kR23Ru * T));
     const double lambdaC = dLMax / (std::cosh(rho - kR23RhoC) * std::cosh(T - kR23Tc));
     const double x = rho / kR23RhoLk;
     return (std::pow(1 - x, C1) * lambdaDG + std::pow(x, C1) * lambdaL + lambdaC) * 1e-3;
@@ -131,8 +130,8 @@ TransportData makeR134a() {
     v.higher.Tr = 374.21;
     v.higher.rhor = 5.017053;
     v.higher.terms = {
-        {-2.06900719e-5, 0, 1},   {3.56029549e-7, 6, 2},  {2.11101816e-6, 2, 2},
-        {1.39601415e-5, 0.5, 2},  {-4.5643502e-6, -2, 2}, {-3.51593275e-6, 0, 3},
+        {-2.06900719e-5, 0, 1},  {3.56029549e-7, 6, 2},  {2.11101816e-6, 2, 2},
+        {1.39601415e-5, 0.5, 2}, {-4.5643502e-6, -2, 2}, {-3.51593275e-6, 0, 3},
     };
     v.higher.freeVolume = {{2.14763320e-4, 0, 0}};
     v.higher.numerator = {{3.163695636, 0}};
@@ -142,8 +141,10 @@ TransportData makeR134a() {
     k.Tr = 1;
     k.rhor = 5.049886 * 102.032;
     k.dilute = {-1.05248e-2, 8.00982e-5};
-    k.residual = {{1.836526 * 2.055e-3, 0, 1}, {5.126143 * 2.055e-3, 0, 2},
-                  {-1.436883 * 2.055e-3, 0, 3}, {0.626144 * 2.055e-3, 0, 4}};
+    k.residual = {{1.836526 * 2.055e-3, 0, 1},
+                  {5.126143 * 2.055e-3, 0, 2},
+                  {-1.436883 * 2.055e-3, 0, 3},
+                  {0.626144 * 2.055e-3, 0, 4}};
     d.surface = surfaceR134a();
     d.critical.qDinv = 0.5e-9;
     return d;
@@ -156,9 +157,9 @@ TransportData makeR717() {
     v.epsK = 386;
     // The collision integral's coefficients hold a factor 100 that the leading constant takes back.
     v.dilute = {Dilute::CollisionIntegral, 2.1357e-6, {4.9931822, -0.61122364, 0, 0.18535124, -0.11160946}};
-    v.initial.terms = {{-1.7999496, 0},   {46.692621, -0.5},  {-534.60794, -1},  {3360.4074, -1.5},
-                       {-13019.164, -2},  {33414.23, -2.5},   {-58711.743, -3},  {71426.686, -3.5},
-                       {-59834.012, -4},  {33652.741, -4.5},  {-12027.35, -5},   {2434.8205, -5.5},
+    v.initial.terms = {{-1.7999496, 0},  {46.692621, -0.5}, {-534.60794, -1}, {3360.4074, -1.5},
+                       {-13019.164, -2}, {33414.23, -2.5},  {-58711.743, -3}, {71426.686, -3.5},
+                       {-59834.012, -4}, {33652.741, -4.5}, {-12027.35, -5},  {2434.8205, -5.5},
                        {-208.07957, -6}};
     // Fenghour's d_ij ρ^i / T*^j, rewritten in δ = ρ/13.2118 mol/dm³ and τ = 405.4 K/T.
     v.higher.Tr = 405.4;
@@ -195,8 +196,8 @@ TransportData makeR125() {
     k.rhor = 573.5822706;
     k.dilute = {-4.6082e-3, 1.68688e-2, 4.88345e-3};
     // (B1,i + B2,i T/Tc) δ^i
-    k.residual = {{-7.2941e-3, 0, 1}, {1.1050e-2, -1, 1}, {4.1634e-2, 0, 2},   {-2.8924e-2, -1, 2},
-                  {-3.1149e-2, 0, 3}, {2.78399e-2, -1, 3}, {1.12682e-2, 0, 4}, {-1.2110e-2, -1, 4},
+    k.residual = {{-7.2941e-3, 0, 1},  {1.1050e-2, -1, 1},  {4.1634e-2, 0, 2},  {-2.8924e-2, -1, 2},
+                  {-3.1149e-2, 0, 3},  {2.78399e-2, -1, 3}, {1.12682e-2, 0, 4}, {-1.2110e-2, -1, 4},
                   {-1.38322e-3, 0, 5}, {2.11196e-3, -1, 5}};
     d.surface = surfaceR125();
     d.critical.qDinv = 0.5e-9;
@@ -208,12 +209,13 @@ TransportData makeR152a() {
     auto& v = d.viscosity;
     v.sigma = 0.46115;
     v.epsK = 354.84;
-    v.dilute = {Dilute::CollisionIntegral, 2.6695992007227643e-8,
+    v.dilute = {Dilute::CollisionIntegral,
+                2.6695992007227643e-8,
                 {0.4425728, -0.5138403, 0.1547566, -0.02821844, 0.001578286}};
     v.higher.Tr = 386.411;
     v.higher.rhor = 5.571536714610144;
-    v.higher.terms = {{-3.772282824e-06, 0, 1}, {2.647627488e-05, 0, 2}, {-1.578969e-05, 0, 3},
-                      {5.52346488e-06, 0, 4}};
+    v.higher.terms = {
+        {-3.772282824e-06, 0, 1}, {2.647627488e-05, 0, 2}, {-1.578969e-05, 0, 3}, {5.52346488e-06, 0, 4}};
     v.higher.freeVolume = {{2.087674344e-05, 0, 0}};
     v.higher.numerator = {{2.91733, 0}};
     v.rhoMax = 1010; // saturated liquid at 250 K
@@ -241,17 +243,20 @@ TransportData makeR123() {
     v.dilute = {Dilute::PowersOfT, 0, {-2.273638e-6, 5.099859e-8, -2.402786e-11}};
     v.higher.Tr = 456.831;
     v.higher.rhor = 3.596417;
-    v.higher.terms = {{-1.2245673e-05, 0, 1}, {1.39463316064215e-05, -1, 1}, {-5.553966e-05, 0, 1},
-                      {1.863975355e-05, 0, 2}, {-1.47083652375e-05, 0, 3}};
+    v.higher.terms = {{-1.2245673e-05, 0, 1},
+                      {1.39463316064215e-05, -1, 1},
+                      {-5.553966e-05, 0, 1},
+                      {1.863975355e-05, 0, 2},
+                      {-1.47083652375e-05, 0, 3}};
     v.higher.freeVolume = {{5.85991090909e-4, 0, 0}};
     v.higher.numerator = {{3.32411454545, 0}};
     auto& k = d.conductivity;
     k.Tr = 456.831;
     k.rhor = 550;
     k.dilute = {-7.78e-3, 5.695e-5 * 456.831};
-    k.residual = {{0.0642894, 1.5, 1},  {-0.0530474, 2, 1},  {4.53522e-05, 6, 1}, {-0.139928, 0, 2},
-                  {0.16654, 0.5, 2},    {-0.0162656, 1.5, 2}, {0.136819, 0, 3},   {-0.183291, 0.5, 3},
-                  {0.0357146, 1.5, 3},  {-0.023121, 0, 4},   {0.0341945, 0.5, 4}, {-0.00757341, 1.5, 4}};
+    k.residual = {{0.0642894, 1.5, 1}, {-0.0530474, 2, 1},   {4.53522e-05, 6, 1}, {-0.139928, 0, 2},
+                  {0.16654, 0.5, 2},   {-0.0162656, 1.5, 2}, {0.136819, 0, 3},    {-0.183291, 0.5, 3},
+                  {0.0357146, 1.5, 3}, {-0.023121, 0, 4},    {0.0341945, 0.5, 4}, {-0.00757341, 1.5, 4}};
     d.surface = {456.831, {{0.056151, 1.2367}}};
     return d;
 }
@@ -293,12 +298,14 @@ const TransportData& transportR717() {
     return d;
 }
 const TransportData& transportR32() {
-    static const TransportData d = correspondingStates(
-        "R32", 52.024, 136.34, 435, 1500,
-        {.reference = CorrespondingStates::Reference::Propane,
-         .sigma = 0.4098, .epsK = 289.65, .psi = {0.7954, 5.42658e-2}, .chi = {1.2942, -9.24549e-2},
-         .fint = {4.36654e-4, 1.78134e-6}},
-        surfaceR32());
+    static const TransportData d = correspondingStates("R32", 52.024, 136.34, 435, 1500,
+                                                       {.reference = CorrespondingStates::Reference::Propane,
+                                                        .sigma = 0.4098,
+                                                        .epsK = 289.65,
+                                                        .psi = {0.7954, 5.42658e-2},
+                                                        .chi = {1.2942, -9.24549e-2},
+                                                        .fint = {4.36654e-4, 1.78134e-6}},
+                                                       surfaceR32());
     return d;
 }
 const TransportData& transportR125() {
@@ -306,11 +313,13 @@ const TransportData& transportR125() {
     return d;
 }
 const TransportData& transportR143a() {
-    static const TransportData d = correspondingStates(
-        "R143a", 84.041, 161.34, 450, 1400,
-        {.sigma = 0.5025, .epsK = 267.1, .psi = {1.134, -0.0801}, .chi = {1.1779, -0.20541, 0.06487, -0.006473},
-         .fint = {1.0066e-3, 1.3729e-6}},
-        surfaceR143a());
+    static const TransportData d = correspondingStates("R143a", 84.041, 161.34, 450, 1400,
+                                                       {.sigma = 0.5025,
+                                                        .epsK = 267.1,
+                                                        .psi = {1.134, -0.0801},
+                                                        .chi = {1.1779, -0.20541, 0.06487, -0.006473},
+                                                        .fint = {1.0066e-3, 1.3729e-6}},
+                                                       surfaceR143a());
     return d;
 }
 const TransportData& transportR152a() {
@@ -329,7 +338,10 @@ const TransportData& transportR227ea() {
     static const TransportData d = correspondingStates(
         "R227ea", 170.02886, 146.35, 475, 1900,
         {.reference = CorrespondingStates::Reference::Propane,
-         .sigma = 0.5746, .epsK = 289.34, .psi = {0.76758, 0.254482, -5.33748e-2}, .chi = {1.3122, -8.74448e-2},
+         .sigma = 0.5746,
+         .epsK = 289.34,
+         .psi = {0.76758, 0.254482, -5.33748e-2},
+         .chi = {1.3122, -8.74448e-2},
          .fint = {1.42313e-3, 8.31496e-9}},
         SurfaceTensionModel{374.9, {{0.06127, 1.192}, {-0.009516, 0.9795}, {-0.00192, 1.421}}});
     return d;

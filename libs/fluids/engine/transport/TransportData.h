@@ -30,7 +30,9 @@ struct DiluteViscosity {
 /// Second viscosity virial coefficient of Rainwater and Friend: B*η = Σ b_i T*^t_i;
 /// ηB = η0 · N_A σ³ B*η · ρ (ρ molar).
 struct InitialDensity {
-    struct Term { double b, t; };
+    struct Term {
+        double b, t;
+    };
     std::vector<Term> terms;
 };
 
@@ -39,9 +41,15 @@ struct InitialDensity {
 ///   F = Σ f δ^d τ^t,  δ0 = Σ g τ^h / Σ p τ^q   (no F terms: no pole term)
 struct HigherOrderViscosity {
     double Tr = 1, rhor = 1; ///< K, mol/dm³
-    struct Term { double a, t, d, gamma = 0, l = 1; };
-    struct FreeVolume { double f, t, d; };
-    struct Power { double c, e; };
+    struct Term {
+        double a, t, d, gamma = 0, l = 1;
+    };
+    struct FreeVolume {
+        double f, t, d;
+    };
+    struct Power {
+        double c, e;
+    };
     std::vector<Term> terms;
     std::vector<FreeVolume> freeVolume;
     std::vector<Power> numerator{{1, 0}};
@@ -49,8 +57,8 @@ struct HigherOrderViscosity {
 };
 
 struct ViscosityModel {
-    double sigma = 0;  ///< Lennard-Jones σ, nm
-    double epsK = 0;   ///< Lennard-Jones ε/k, K
+    double sigma = 0; ///< Lennard-Jones σ, nm
+    double epsK = 0;  ///< Lennard-Jones ε/k, K
     DiluteViscosity dilute;
     InitialDensity initial;
     HigherOrderViscosity higher;
@@ -66,11 +74,13 @@ struct ViscosityModel {
 struct ConductivityModel {
     /// How the dilute coefficients A_i read: Σ A_i (T/Tr)^i, or (T/Tr)^½ / Σ A_i (T/Tr)^-i.
     enum class Dilute { Powers, ReciprocalSum };
-    double Tr = 1;        ///< K, reducing temperature of both parts
-    double rhor = 1;      ///< kg/m³
+    double Tr = 1;   ///< K, reducing temperature of both parts
+    double rhor = 1; ///< kg/m³
     Dilute diluteForm = Dilute::Powers;
     std::vector<double> dilute;
-    struct Term { double B, t, d; };
+    struct Term {
+        double B, t, d;
+    };
     std::vector<Term> residual;
     double (*custom)(double T, double rhoMolar) = nullptr;
 };
@@ -88,17 +98,17 @@ struct CorrespondingStates {
     /// it and mean nothing with another.
     enum class Reference { R134a, Propane };
     Reference reference = Reference::R134a;
-    double sigma = 0, epsK = 0;      ///< nm, K
-    std::vector<double> psi;         ///< Σ c_i ρr^i
-    std::vector<double> chi;         ///< Σ c_i ρr^i
-    std::vector<double> fint;        ///< Σ a_i T^i
+    double sigma = 0, epsK = 0; ///< nm, K
+    std::vector<double> psi;    ///< Σ c_i ρr^i
+    std::vector<double> chi;    ///< Σ c_i ρr^i
+    std::vector<double> fint;   ///< Σ a_i T^i
 };
 
 /// Critical enhancement of the conductivity, simplified Olchowy–Sengers form. Needs the
 /// fluid's equation of state (cp, cv, (∂ρ/∂p)_T) and its viscosity.
 struct CriticalEnhancement {
-    double qDinv = 0;        ///< m; zero: no enhancement
-    double xi0 = 0.194e-9;   ///< m
+    double qDinv = 0;      ///< m; zero: no enhancement
+    double xi0 = 0.194e-9; ///< m
     double Gamma = 0.0496;
     double R0 = 1.03;
     double TrefOverTc = 1.5; ///< reference temperature of the background susceptibility
@@ -107,30 +117,36 @@ struct CriticalEnhancement {
 /// Surface tension σ = Σ s_i (1 - T/Tc)^n_i, N/m.
 struct SurfaceTensionModel {
     double Tc = 0;
-    struct Term { double s, n; };
+    struct Term {
+        double s, n;
+    };
     std::vector<Term> terms;
 };
 
 /// A blend's surface tension from its components' at the blend's own temperature, weighted by
 /// mass fraction (see transport/Blends.cpp); none above the blend's critical temperature.
 struct BlendSurfaceTension {
-    struct Component { const SurfaceTensionModel* model; double massFraction; double molarMass; };
+    struct Component {
+        const SurfaceTensionModel* model;
+        double massFraction;
+        double molarMass;
+    };
     std::vector<Component> components;
     double Tc = 0; ///< K, critical temperature of the blend's pseudo-pure equation of state
 };
 
 struct TransportData {
     std::string_view name;
-    double molarMass = 0;       ///< g/mol
-    double Tmin = 0, Tmax = 0;  ///< K, range of the transport correlations
-    double rhoMax = 0;          ///< kg/m³, densest state they cover
+    double molarMass = 0;      ///< g/mol
+    double Tmin = 0, Tmax = 0; ///< K, range of the transport correlations
+    double rhoMax = 0;         ///< kg/m³, densest state they cover
     bool hasTransport = true;
     ViscosityModel viscosity;
     ConductivityModel conductivity;
     std::optional<CorrespondingStates> ecs; ///< replaces both models above when set
     CriticalEnhancement critical;
-    SurfaceTensionModel surface;        ///< pure fluid
-    BlendSurfaceTension blendSurface;   ///< blend (components non-empty)
+    SurfaceTensionModel surface;      ///< pure fluid
+    BlendSurfaceTension blendSurface; ///< blend (components non-empty)
 };
 
 /// A fluid's entry with its name and ranges; the correlations are filled in after.

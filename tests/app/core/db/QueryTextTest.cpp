@@ -101,12 +101,18 @@ TEST_F(MemoryDb, MarkedPartsCanBeLeftOut) {
         const char* text;
         QList<int> ids;
     } cases[] = {
-        {"none", [](int) { return false; },
-         "SELECT id FROM t WHERE preis>=0 and id>=2 and id<>9 and id<=1 ORDER BY id", {}},
-        {"the first", [](int t) { return t == 1; },
-         "SELECT id FROM t WHERE preis>=0 and id<>9 and id<=1 ORDER BY id", {1}},
-        {"the last, whose ' and ' was cut", [](int t) { return t == 2; },
-         "SELECT id FROM t WHERE preis>=0 and id>=2 and id<>9 ORDER BY id", {2}},
+        {"none",
+         [](int) { return false; },
+         "SELECT id FROM t WHERE preis>=0 and id>=2 and id<>9 and id<=1 ORDER BY id",
+         {}},
+        {"the first",
+         [](int t) { return t == 1; },
+         "SELECT id FROM t WHERE preis>=0 and id<>9 and id<=1 ORDER BY id",
+         {1}},
+        {"the last, whose ' and ' was cut",
+         [](int t) { return t == 2; },
+         "SELECT id FROM t WHERE preis>=0 and id>=2 and id<>9 ORDER BY id",
+         {2}},
         {"both", [](int) { return true; }, "SELECT id FROM t WHERE preis>=0 and id<>9 ORDER BY id", {1, 2}},
     };
     for (const auto& c : cases) {
@@ -382,7 +388,8 @@ TEST_F(Statement, FailuresThrowWithTheStatement) {
                 }).contains("overflow"));
     // No open SQLite connection.
     QSqlDatabase closed = QSqlDatabase::addDatabase("QSQLITE", "sqlite_statement_closed");
-    EXPECT_TRUE(message([&] { QueryText("SELECT 1").run(closed); }).contains("not an open SQLite connection"));
+    EXPECT_TRUE(
+        message([&] { QueryText("SELECT 1").run(closed); }).contains("not an open SQLite connection"));
     closed = QSqlDatabase();
     QSqlDatabase::removeDatabase("sqlite_statement_closed");
 }

@@ -72,15 +72,29 @@ TEST(RecordSet, FilterTextsAndCount) {
         QStringList positions;
     };
     const Case cases[] = {
-        {"Position = 3", {"3"}}, {"Preis = 500", {"2", "4"}}, {"Preis >= 500 and Position <> 2", {"1", "4"}},
+        {"Position = 3", {"3"}},
+        {"Preis = 500", {"2", "4"}},
+        {"Preis >= 500 and Position <> 2", {"1", "4"}},
         {"Typ = 'A-10'", {"2"}}, // texts compare without case
-        {"Typ = 'it''s'", {}},   {"", {"1", "2", "3", "4"}},
+        {"Typ = 'it''s'", {}},
+        {"", {"1", "2", "3", "4"}},
         // Each comparison at its bound, on columns after the first; a Null passes none of them.
-        {"Preis < 900", {"2", "4"}}, {"Preis < 500", {}}, {"Preis <= 500", {"2", "4"}}, {"Preis <= 499.99", {}},
-        {"Preis > 500", {"1"}}, {"Preis > 900", {}}, {"Preis >= 900", {"1"}}, {"Preis >= 900.01", {}},
-        {"Position < 2", {"1"}}, {"Position <= 2", {"1", "2"}}, {"Position > 3", {"4"}},
-        {"Position <> 3", {"1", "2", "4"}}, {"Typ <> 'A-10'", {"1", "4"}}, {"Typ > 'b-20'", {"4"}},
-        {"Typ >= 'b-20'", {"1", "4"}}, {"Typ < 'B-20'", {"2"}},
+        {"Preis < 900", {"2", "4"}},
+        {"Preis < 500", {}},
+        {"Preis <= 500", {"2", "4"}},
+        {"Preis <= 499.99", {}},
+        {"Preis > 500", {"1"}},
+        {"Preis > 900", {}},
+        {"Preis >= 900", {"1"}},
+        {"Preis >= 900.01", {}},
+        {"Position < 2", {"1"}},
+        {"Position <= 2", {"1", "2"}},
+        {"Position > 3", {"4"}},
+        {"Position <> 3", {"1", "2", "4"}},
+        {"Typ <> 'A-10'", {"1", "4"}},
+        {"Typ > 'b-20'", {"4"}},
+        {"Typ >= 'b-20'", {"1", "4"}},
+        {"Typ < 'B-20'", {"2"}},
     };
     for (const Case& c : cases) {
         set.setFilter(QString(c.filter));

@@ -38,7 +38,8 @@ TEST(Definitions, ControlNameTable) {
             << c.control << "/" << c.sub << "/" << c.selection;
 
     for (int16_t sub = 0; sub <= 3; ++sub)
-        EXPECT_TRUE(def.ControlName(D::I_CtrGehaeuse, sub, D::I_SAuswahl).isEmpty()) << "standard has no housing";
+        EXPECT_TRUE(def.ControlName(D::I_CtrGehaeuse, sub, D::I_SAuswahl).isEmpty())
+            << "standard has no housing";
     for (int16_t selection = 0; selection < 5; ++selection)
         EXPECT_TRUE(def.ControlName(D::I_CtrGehaeuse, 4, selection).isEmpty());
     for (int16_t control = 0; control <= D::I_NCtr; ++control) {

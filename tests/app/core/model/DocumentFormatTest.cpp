@@ -111,7 +111,8 @@ TEST_F(DocumentFormatTest, EuroVentMarkOrHiddenCell) {
         ASSERT_TRUE(sheet.loadFile(Fixture));
         const int cellStart = sheet.tableCellStart(40, 1, 1).value();
         // The mark needs the picture: its answer is the picture's where there is one to put in.
-        EXPECT_EQ(frimo::report::setEuroVent(sheet, env.env().s_EuroVent, c.value, 40, 1, 1), c.mark ? picturesWork : true)
+        EXPECT_EQ(frimo::report::setEuroVent(sheet, env.env().s_EuroVent, c.value, 40, 1, 1),
+                  c.mark ? picturesWork : true)
             << sheet.lastError().toStdString();
         EXPECT_EQ(cellWidth(sheet, 40, 1, 1), c.mark ? 500 : 0);
         EXPECT_EQ(cellWidth(sheet, 40, 1, 2), c.mark ? 9300 : 9800);
@@ -144,7 +145,9 @@ TEST_F(DocumentFormatTest, EuroVentWithoutItsCellsChangesNothing) {
     // No such table, no such row, and a last column without a next cell.
     for (const Case& c : {Case{99, 1, 1}, Case{40, 3, 1}, Case{40, 1, 3}}) {
         for (const char* value : {"JA", "nein"}) {
-            EXPECT_FALSE(frimo::report::setEuroVent(doc, env.env().s_EuroVent, value, c.table, c.row, c.column)) << c.table << " " << c.row;
+            EXPECT_FALSE(
+                frimo::report::setEuroVent(doc, env.env().s_EuroVent, value, c.table, c.row, c.column))
+                << c.table << " " << c.row;
             EXPECT_EQ(doc.text(), text);
             EXPECT_EQ(cellWidth(doc, 40, 1, 3), 1000);
             EXPECT_EQ(cellWidth(doc, 40, 1, 2), 6800);

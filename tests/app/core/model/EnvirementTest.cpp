@@ -34,11 +34,11 @@ TEST_F(EnvirementTest, PriceFactorIsANumber) {
         std::optional<double> expected;
     };
     const Case cases[] = {
-        {",", ".", "2", "", 2.0},             // an empty discount counts as 1
-        {",", ".", "1,5", "0,8", 1.2},        // read by the locale's rules
+        {",", ".", "2", "", 2.0},      // an empty discount counts as 1
+        {",", ".", "1,5", "0,8", 1.2}, // read by the locale's rules
         {".", ",", "1.5", "0.8", 1.2},
-        {",", ".", "1.000,5", "1", 1000.5},   // grouped digits
-        {",", ".", "", "1", std::nullopt},    // price settings not made yet
+        {",", ".", "1.000,5", "1", 1000.5}, // grouped digits
+        {",", ".", "", "1", std::nullopt},  // price settings not made yet
         {",", ".", "abc", "1", std::nullopt},
         {",", ".", "2", "x", std::nullopt},
     };
@@ -47,7 +47,8 @@ TEST_F(EnvirementTest, PriceFactorIsANumber) {
         env.setWaehrungFaktor(c.currencyFactor);
         env.setRabattFaktor(c.discountFactor);
         const auto factor = env.PreisFaktorAll();
-        ASSERT_EQ(factor.has_value(), c.expected.has_value()) << c.currencyFactor << " x " << c.discountFactor;
+        ASSERT_EQ(factor.has_value(), c.expected.has_value())
+            << c.currencyFactor << " x " << c.discountFactor;
         if (factor) {
             EXPECT_NEAR(*factor, *c.expected, 1e-12);
         }
@@ -80,9 +81,10 @@ TEST_F(EnvirementTest, CondenserConnections) {
         int16_t count;
         const char* expected;
     };
-    const Case cases[] = {{28.0f, 0, "28"}, {28.0f, 1, "28"}, {35.4f, 1, "35,4"}, {28.0f, 3, "3x28"},
-                          {35.4f, 2, "2x35"}, {35.5f, 2, "2x36"}};
-    for (const Case& c : cases) EXPECT_EQ(env.getAnschlussAlv(c.value, c.count).toStdString(), c.expected);
+    const Case cases[] = {{28.0f, 0, "28"},   {28.0f, 1, "28"},   {35.4f, 1, "35,4"},
+                          {28.0f, 3, "3x28"}, {35.4f, 2, "2x35"}, {35.5f, 2, "2x36"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(env.getAnschlussAlv(c.value, c.count).toStdString(), c.expected);
 }
 
 TEST_F(EnvirementTest, DryCoolerConnectionsFromTheTable) {
@@ -96,7 +98,8 @@ TEST_F(EnvirementTest, DryCoolerConnectionsFromTheTable) {
                 {1.375, "1 3/8", "Zoll"},
                 {28, "second 28", "mm"},
                 {2.5, "76,1", "mm"}};
-    for (const auto& r : rows) table.appendLoadedRow({r.ans, r.nippel, r.unit, QVariant(), QVariant()});
+    for (const auto& r : rows)
+        table.appendLoadedRow({r.ans, r.nippel, r.unit, QVariant(), QVariant()});
 
     struct Case {
         float value;

@@ -151,10 +151,18 @@ TEST(IntegerConversion, RoundsHalvesToEven) {
         std::optional<int16_t> expected;
     };
     const Case cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}, {40000.0, std::nullopt},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {2.4999, 2},
+        {2.5001, 3},
+        {32767.4, 32767},
+        {40000.0, std::nullopt},
         {std::nan(""), std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(frimo::toInt16(c.value), c.expected) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(frimo::toInt16(c.value), c.expected) << c.value;
     EXPECT_EQ(frimo::toInt32(1e10), std::nullopt);
     EXPECT_EQ(frimo::toInt32(100000.5), 100000);
 }

@@ -151,8 +151,9 @@ TEST_F(CheckUserValueNumericTest, SameSeparatorsShowOnlyThatMessage) {
     QString value = "12a";
     EXPECT_FALSE(controller.Envirement().CheckUserValueNumeric(value));
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].text, "Sie müssen in der Systemsteuerung verschiedenen Symbole für den Dezimal- und "
-                                   "Tausendertrenner einstellen");
+    EXPECT_EQ(boxes.boxes[0].text,
+              "Sie müssen in der Systemsteuerung verschiedenen Symbole für den Dezimal- und "
+              "Tausendertrenner einstellen");
 }
 
 TEST(SqlNumberText, NumbersLeaveAsPlainText) {
@@ -163,12 +164,9 @@ TEST(SqlNumberText, NumbersLeaveAsPlainText) {
         const char* expected;
     };
     const NumberCase cases[] = {
-        {"12,5", ",", ".", "12.5"},
-        {"1.234,5", ",", ".", "1234.5"}, // thousands separators never reach SQL
-        {"1.234", ",", ".", "1234"},
-        {"1,234.5", ".", ",", "1234.5"},
-        {"12.5", ".", ",", "12.5"},
-        {"-3", ",", ".", "-3"},
+        {"12,5", ",", ".", "12.5"},  {"1.234,5", ",", ".", "1234.5"}, // thousands separators never reach SQL
+        {"1.234", ",", ".", "1234"}, {"1,234.5", ".", ",", "1234.5"},
+        {"12.5", ".", ",", "12.5"},  {"-3", ",", ".", "-3"},
     };
     for (const NumberCase& c : cases) {
         Cls_Controler controller;

@@ -14,7 +14,8 @@ namespace {
 // Sets an environment variable for one case and puts the old value back afterwards.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const char* value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)) {
+    ScopedVariable(const char* name, const char* value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)) {
         if (m_had) m_old = qgetenv(name);
         if (value == nullptr) {
             qunsetenv(name);
@@ -51,15 +52,15 @@ TEST(ProgramPaths, SettingsAndDataFoldersIgnoreRelativeAndEmptyXdgValues) {
         {"XDG_DATA_HOME", ".local/share", frimo::defaultDataFolder},
     };
     struct Case {
-        const char* value;  // nullptr: not set
-        const char* expected;  // nullptr: the default below the home folder
+        const char* value;    // nullptr: not set
+        const char* expected; // nullptr: the default below the home folder
     };
     const Case cases[] = {
         {nullptr, nullptr},
         {"", nullptr},
         {"relative/config", nullptr},
         {"./here", nullptr},
-        {"~/cfg", nullptr},  // no shell expands it: relative as well
+        {"~/cfg", nullptr}, // no shell expands it: relative as well
         {"frimo", nullptr},
         {"/srv/user/cfg", "/srv/user/cfg/frimo"},
         {"/srv/user/cfg/", "/srv/user/cfg/frimo"},

@@ -39,8 +39,8 @@ TEST_F(SparePartsListsTest, SeriesColumnOfVariantTable) {
     const struct {
         const char* shown;
         const char* column;
-    } cases[] = {{"JQ.C", "JQ_D"}, {"JQ", "JQ_D"},  {"JQ.D", "JQ_D"}, {"JX.C", "JX"},   {"WJ", "WJIF"},
-                 {"QXIF", "QXIF"}, {"QXi", "QXIF"}, {"QZ.C", "QZ_C"}, {"NQV", "CQV"},   {"NQH", "CQH"},
+    } cases[] = {{"JQ.C", "JQ_D"}, {"JQ", "JQ_D"},   {"JQ.D", "JQ_D"}, {"JX.C", "JX"},   {"WJ", "WJIF"},
+                 {"QXIF", "QXIF"}, {"QXi", "QXIF"},  {"QZ.C", "QZ_C"}, {"NQV", "CQV"},   {"NQH", "CQH"},
                  {"QX.C", "QX"},   {"QZ.D", "QZ_D"}, {"JY.C", "JYNU"}, {"JZ.C", "JZ_C"}, {"VQ.C", "VQ_C"},
                  {"QX", "QX"},     {"qx.c", "qx.c"}, {"YQV", "YQV"}};
     for (const auto& c : cases)
@@ -85,9 +85,10 @@ TEST_F(SparePartsListsTest, UnitListFilters) {
 
     spareparts::UnitFilter three = all;
     three.fanCount = 3;
-    EXPECT_EQ(spareparts::unitList(demo(), three),
-              (QStringList{QStringLiteral("QX 3-05A"), QStringLiteral("QX 3-05B"), QStringLiteral("QX 3-05K"),
-                           QStringLiteral("QX 3-06A"), QStringLiteral("QX 3-06B"), QStringLiteral("QX 3-06K")}));
+    EXPECT_EQ(
+        spareparts::unitList(demo(), three),
+        (QStringList{QStringLiteral("QX 3-05A"), QStringLiteral("QX 3-05B"), QStringLiteral("QX 3-05K"),
+                     QStringLiteral("QX 3-06A"), QStringLiteral("QX 3-06B"), QStringLiteral("QX 3-06K")}));
 }
 
 TEST_F(SparePartsListsTest, ReleaseLevelBelowTheDestinationIdOnly) {
@@ -174,21 +175,26 @@ TEST_F(SparePartsDaoTest, EnglishTranslatesThePartTexts) {
     EXPECT_EQ(fans.value(QStringLiteral("SCHUTZ_BEZ")).toString(), QStringLiteral("Fan guard Ø 350 mm"));
     EXPECT_EQ(fans.value(QStringLiteral("FLUEGEL_BEZ")).toString(), QStringLiteral("Impeller Ø 350 mm"));
     EXPECT_TRUE(fans.value(QStringLiteral("MOTOR_BEZ")).toString().startsWith(QLatin1String("Motor ")));
-    EXPECT_TRUE(fans.value(QStringLiteral("VENT_BEZ")).toString().startsWith(QString::fromUtf8("Axial fan Ø 350 mm")))
+    EXPECT_TRUE(
+        fans.value(QStringLiteral("VENT_BEZ")).toString().startsWith(QString::fromUtf8("Axial fan Ø 350 mm")))
         << fans.value(QStringLiteral("VENT_BEZ")).toString().toStdString();
 
     RecordSet defrost = d.get_Recordset_Elabt(QStringLiteral("QX E1-01B"));
     ASSERT_EQ(defrost.recordCount(), 1);
     EXPECT_EQ(defrost.fieldCount(), 17);
-    EXPECT_EQ(defrost.value(QStringLiteral("KOERPER_BEZ")).toString(), QStringLiteral("Defrost heater element"));
-    EXPECT_EQ(defrost.value(QStringLiteral("WANNE_BEZ")).toString(), QStringLiteral("Drip-tray heater element"));
-    EXPECT_EQ(defrost.value(QStringLiteral("KOMPLABT_BEZ")).toString(), QStringLiteral("Complete defrost heater set"));
+    EXPECT_EQ(defrost.value(QStringLiteral("KOERPER_BEZ")).toString(),
+              QStringLiteral("Defrost heater element"));
+    EXPECT_EQ(defrost.value(QStringLiteral("WANNE_BEZ")).toString(),
+              QStringLiteral("Drip-tray heater element"));
+    EXPECT_EQ(defrost.value(QStringLiteral("KOMPLABT_BEZ")).toString(),
+              QStringLiteral("Complete defrost heater set"));
     EXPECT_EQ(defrost.value(QStringLiteral("SKS_BEZ")).toString(), QStringLiteral("SKS 230 V"));
     EXPECT_EQ(defrost.value(QStringLiteral("WANNE_FORM")).toString(), QStringLiteral("straight"));
 
     controller.i_spracheflag = D::I_Sp_D;
-    EXPECT_EQ(d.get_Recordset_Elabt(QStringLiteral("QX E1-01B")).value(QStringLiteral("KOERPER_BEZ")).toString(),
-              QStringLiteral("Abtauheizstab"));
+    EXPECT_EQ(
+        d.get_Recordset_Elabt(QStringLiteral("QX E1-01B")).value(QStringLiteral("KOERPER_BEZ")).toString(),
+        QStringLiteral("Abtauheizstab"));
     // A unit without defrost parts gives an empty set in every language.
     controller.i_spracheflag = 2;
     EXPECT_EQ(d.get_Recordset_Elabt(QStringLiteral("QX 1-01A")).recordCount(), 0);
@@ -238,8 +244,7 @@ protected:
         QSqlDatabase::removeDatabase(QLatin1String(kSmall));
     }
     void addUnit(const QString& bez, const QString& series, const QString& abm = QStringLiteral("ABM1")) {
-        exec(db,
-             "INSERT INTO VELGO_E_GERAET VALUES ('LK','JA',?,5,?,1,'A','JA',?,?,'F1',?)",
+        exec(db, "INSERT INTO VELGO_E_GERAET VALUES ('LK','JA',?,5,?,1,'A','JA',?,?,'F1',?)",
              {series, bez, bez + QStringLiteral("-ART"), abm, abm});
         exec(db, "INSERT OR IGNORE INTO VELGO_E_VENT VALUES ('F1','Lüfter','M1','Motor','FL1','Flügel','SG1',"
                  "'Gitter','S1','Befestigungssatz','S2','Kabel')");
@@ -279,7 +284,8 @@ TEST_F(SmallCatalogueTest, ApostropheInDesignationsAndCodes) {
     Cls_Dao_Ersatzteile d = dao();
     EXPECT_EQ(d.get_Recordset_Elabt(bez).recordCount(), 1);
     EXPECT_EQ(d.get_Recordset_Ventilator(bez, 0, D::I_LKR).recordCount(), 1);
-    EXPECT_EQ(d.get_Recordset_Bilder(bez).value(QStringLiteral("bildVent")).toString(), QStringLiteral("v'.bmp"));
+    EXPECT_EQ(d.get_Recordset_Bilder(bez).value(QStringLiteral("bildVent")).toString(),
+              QStringLiteral("v'.bmp"));
     EXPECT_EQ(d.get_Recordset_Gehause(bez).recordCount(), 1);
     EXPECT_EQ(d.getPreis(QStringLiteral("O'Teil")), QStringLiteral("12,5"));
 }

@@ -5,9 +5,9 @@
 
 #include "CellFit.h"
 #include "Cls_ErsatzReportHelper.h"
+#include "Cls_ErsatztReport.h"
 #include "DocumentDump.h"
 #include "PdfPages.h"
-#include "Cls_ErsatztReport.h"
 #include "SparePartsFixture.h"
 
 #include "FifoGuard.h"
@@ -78,8 +78,10 @@ QStringList dump(const ReportDocument& doc) {
         if (doc.fieldChangeable()) lines << QStringLiteral("F%1 editable: %2").arg(f).arg(doc.fieldText());
     }
     for (const auto& picture : doc.pictures())
-        lines << QStringLiteral("picture %1 %2x%3").arg(QFileInfo(picture.file).fileName()).arg(picture.widthTwips).arg(
-                     picture.heightTwips);
+        lines << QStringLiteral("picture %1 %2x%3")
+                     .arg(QFileInfo(picture.file).fileName())
+                     .arg(picture.widthTwips)
+                     .arg(picture.heightTwips);
     return lines;
 }
 
@@ -196,10 +198,10 @@ TEST_F(SparePartsSheetTest, NoWordWiderThanItsCellInEveryLanguage) {
                  {std::tuple{"QX E1-01B", 11, D::I_LKR}, std::tuple{"GQV 2-01D", 0, D::I_RKL}}) {
                 controller.i_spracheflag = language;
                 ReportDocument& d = doc(type, QLatin1String(bez), variant, product);
-                const QString name = QStringLiteral("spareparts_%1_%2%3")
-                                         .arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
-                                              product == D::I_RKL ? "condenser_" : "",
-                                              docdump::languageCode(language));
+                const QString name =
+                    QStringLiteral("spareparts_%1_%2%3")
+                        .arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
+                             product == D::I_RKL ? "condenser_" : "", docdump::languageCode(language));
                 cellfit::expectWordsFitTheirCells(d, name);
                 // The offer's article label stands whole on one line beside its number.
                 int labels = 0;
@@ -361,8 +363,8 @@ TEST_F(SparePartsSheetTest, ACountTakesTheWordItsNumberAsksFor) {
     const struct {
         const char* count;
         const char* shown;
-    } cases[] = {{"1", "1\u00A0pc"},        {" 1", " 1\u00A0pc"},      {"2", "2\u00A0pcs."},
-                 {"0", "0\u00A0pcs."},      {"11", "11\u00A0pcs."},    {"10", "10\u00A0pcs."}};
+    } cases[] = {{"1", "1\u00A0pc"},   {" 1", " 1\u00A0pc"},   {"2", "2\u00A0pcs."},
+                 {"0", "0\u00A0pcs."}, {"11", "11\u00A0pcs."}, {"10", "10\u00A0pcs."}};
     for (const auto& c : cases)
         EXPECT_EQ(access.pieces(QLatin1String(c.count)), QString::fromUtf8(c.shown)) << c.count;
 }
@@ -392,7 +394,8 @@ TEST_F(SparePartsSheetTest, DiscountAndTaxNote) {
     for (const auto& c : cases) {
         envt.setRabattFaktor(QLatin1String(c.discount));
         envt.setSteuerFaktor(QLatin1String(c.tax));
-        EXPECT_EQ(access.note(QLatin1String(c.article)), QString::fromUtf8(c.note)) << c.discount << "/" << c.tax;
+        EXPECT_EQ(access.note(QLatin1String(c.article)), QString::fromUtf8(c.note))
+            << c.discount << "/" << c.tax;
     }
     // On the offer the note stands in the last anchor, under the list.
     envt.setRabattFaktor(QStringLiteral("0,9"));
@@ -598,11 +601,11 @@ TEST_F(SparePartsSheetTest, NoFansAndNoHousingGiveNoWindow) {
 TEST_F(SparePartsSheetTest, OfferShowsItsRealPageCount) {
     ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11);
     const int pages = d.pageCount();
-    EXPECT_EQ(d.tableCellText(102, 4, 4),
-              QStringLiteral("14.12.2026  Seite(n): 1 von %1").arg(pages));
+    EXPECT_EQ(d.tableCellText(102, 4, 4), QStringLiteral("14.12.2026  Seite(n): 1 von %1").arg(pages));
     controller.i_spracheflag = 2;
     ReportDocument& english = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11);
-    EXPECT_TRUE(english.tableCellText(102, 4, 4).value_or(QString()).endsWith(QStringLiteral(": 1 of %1").arg(english.pageCount())));
+    EXPECT_TRUE(english.tableCellText(102, 4, 4).value_or(QString()).endsWith(
+        QStringLiteral(": 1 of %1").arg(english.pageCount())));
     // French sets its colon apart, held to the word by a no-break space.
     controller.i_spracheflag = 3;
     ReportDocument& french = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11);
@@ -622,7 +625,8 @@ TEST_F(SparePartsSheetTest, TheContinuedPagesHeadNamesOfferAndUnitAndCountsThePa
     };
     const Case cases[] = {
         {1, D::I_ANGEBOTSBLATT,
-         QString::fromUtf8("Angebots-Nr: E-17   Hochleistungsluftkühler VELGO QX E1-01B\tSeite(n): #PAGE# von #PAGES#")},
+         QString::fromUtf8(
+             "Angebots-Nr: E-17   Hochleistungsluftkühler VELGO QX E1-01B\tSeite(n): #PAGE# von #PAGES#")},
         {1, D::I_GERAETEBLATT,
          QString::fromUtf8("Hochleistungsluftkühler VELGO QX E1-01B\tSeite(n): #PAGE# von #PAGES#")},
         {3, D::I_ANGEBOTSBLATT,
@@ -652,7 +656,8 @@ TEST_F(SparePartsSheetTest, SheetAndOfferExportAsPdfOfTheirPages) {
         FrmDatenblatt* window = build(type, QStringLiteral("QX E1-01B"), 11);
         ASSERT_NE(window, nullptr);
         ReportDocument& d = window->document();
-        const QString name = type == D::I_GERAETEBLATT ? QStringLiteral("spareparts_sheet") : QStringLiteral("spareparts_offer");
+        const QString name = type == D::I_GERAETEBLATT ? QStringLiteral("spareparts_sheet")
+                                                       : QStringLiteral("spareparts_offer");
         const QString pdf = pdfpages::exportThroughWindow(*window, folder, name);
         ASSERT_FALSE(pdf.isEmpty());
         EXPECT_EQ(pdfpages::pageCount(pdf), d.pageCount()) << name.toStdString();
@@ -671,7 +676,8 @@ TEST_F(SparePartsSheetTest, SheetAndOfferExportAsPdfOfTheirPages) {
             ++parts;
             EXPECT_EQ(d.tableCellText(id, 1, 4), QString(QChar(0x2610))) << id;
             ASSERT_NE(nameRow, 0);
-            EXPECT_EQ(d.pageOfPosition(*d.tableCellStart(nameRow, 1, 1)), d.pageOfPosition(*d.tableCellStart(id, 1, 1)))
+            EXPECT_EQ(d.pageOfPosition(*d.tableCellStart(nameRow, 1, 1)),
+                      d.pageOfPosition(*d.tableCellStart(id, 1, 1)))
                 << "part of table " << id << " on two pages";
         }
         EXPECT_GT(parts, 5);
@@ -746,17 +752,24 @@ TEST_F(SparePartsSheetTest, ReportHelperFamilies) {
     const struct {
         const char* bez;
         const char* family; // nullptr: unchanged
-    } cases[] = {{"QX 1-01A", "Hochleistungsluftkühler VELGO"}, {"wj 2", "Hochleistungsluftkühler VELGO"},
-                 {"JQ 1", "Deckenluftkühler VELGO"},          {"VQ 1", "Flachluftkühler VELGO"},
-                 {"ZJ 1", "Schockfroster VELGO"},             {"UXU 1", "Permanentluftkühler VELGO"},
-                 {"IX 1", "Industrieluftkühler VELGO"},       {"CQV 2", "Axial-Verflüssiger VELGO"},
-                 {"yqh 1", "Axial-Verflüssiger VELGO"},       {"NQV 2", "Axial-Verflüssiger VELGO"},
-                 {"gqv 2", "Rückkühler VELGO"},               {"XY 1", nullptr},
+    } cases[] = {{"QX 1-01A", "Hochleistungsluftkühler VELGO"},
+                 {"wj 2", "Hochleistungsluftkühler VELGO"},
+                 {"JQ 1", "Deckenluftkühler VELGO"},
+                 {"VQ 1", "Flachluftkühler VELGO"},
+                 {"ZJ 1", "Schockfroster VELGO"},
+                 {"UXU 1", "Permanentluftkühler VELGO"},
+                 {"IX 1", "Industrieluftkühler VELGO"},
+                 {"CQV 2", "Axial-Verflüssiger VELGO"},
+                 {"yqh 1", "Axial-Verflüssiger VELGO"},
+                 {"NQV 2", "Axial-Verflüssiger VELGO"},
+                 {"gqv 2", "Rückkühler VELGO"},
+                 {"XY 1", nullptr},
                  {"", nullptr}};
     for (const auto& c : cases) {
         Cls_ErsatzReportData data{QString::fromUtf8(c.bez), QStringLiteral("vorher")};
         Cls_ErsatzReportHelper::KuehlerBez(data, controller);
-        EXPECT_EQ(data.s_KuehlerBez, c.family ? QString::fromUtf8(c.family) : QStringLiteral("vorher")) << c.bez;
+        EXPECT_EQ(data.s_KuehlerBez, c.family ? QString::fromUtf8(c.family) : QStringLiteral("vorher"))
+            << c.bez;
     }
     // The sheet writer's own family text: every air cooler one text, condensers by "G".
     EXPECT_EQ(report.KuehlerBez(QStringLiteral("gQV")), QStringLiteral("Rückkühler VELGO"));

@@ -107,8 +107,9 @@ TEST_F(SparePartsWindowTest, StartState) {
     EXPECT_TRUE(w.optAltNeu[0]->isChecked());
     EXPECT_EQ(w.cboTyp->currentIndex(), 1);
     EXPECT_EQ(w.cboTyp->currentText(), QStringLiteral("JX.C"));
-    EXPECT_EQ(entries(w.cboAnz), (QStringList{QStringLiteral("Alle"), QStringLiteral("1"), QStringLiteral("2"),
-                                              QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
+    EXPECT_EQ(entries(w.cboAnz),
+              (QStringList{QStringLiteral("Alle"), QStringLiteral("1"), QStringLiteral("2"),
+                           QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
     EXPECT_EQ(w.cboAnz->currentIndex(), 0);
     EXPECT_EQ(w.cboLam->count(), 5);
     EXPECT_EQ(w.cboLam->currentIndex(), 0);
@@ -187,7 +188,8 @@ TEST_F(SparePartsWindowTest, VariantNotOfferedForTheUnit) {
     MessageBoxRecorder boxes;
     QTest::mouseClick(w.btn_Geraete_Datenblatt, Qt::LeftButton);
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes.front().text, QStringLiteral("Ein Gerät mit den geforderten Eigenschaften ist nicht verfügbar"));
+    EXPECT_EQ(boxes.boxes.front().text,
+              QStringLiteral("Ein Gerät mit den geforderten Eigenschaften ist nicht verfügbar"));
     EXPECT_EQ(boxes.boxes.front().style, 48);
     EXPECT_EQ(lastDocument(), nullptr);
 
@@ -275,7 +277,8 @@ TEST_F(SparePartsWindowTest, UnreadableCatalogue) {
 // takes the unit's own fan.
 TEST_F(SparePartsWindowTest, OneSeriesWithoutFanVariants) {
     QSqlDatabase small = openSmallCatalogue();
-    exec(small, "INSERT INTO VELGO_E_GERAET VALUES ('LK','JA','QX.C',5,'QX 9-99A',1,'A','NEIN','A1',NULL,'F1','ABM1')");
+    exec(small, "INSERT INTO VELGO_E_GERAET VALUES ('LK','JA','QX.C',5,'QX "
+                "9-99A',1,'A','NEIN','A1',NULL,'F1','ABM1')");
     exec(small, "INSERT INTO VELGO_E_VENT (VENT_ARTNR, VENT_BEZ, MOTOR_ARTNR, MOTOR_BEZ) VALUES "
                 "('F1','Lüfter','M1','Motor')");
     exec(small, "INSERT INTO velgo_lk_vent (ARTNR, anz_dreh, typs_n_dreh1, SCHUTZART, SPANNUNG, FL_DURCHM) "

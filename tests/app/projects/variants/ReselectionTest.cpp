@@ -22,10 +22,11 @@ TEST(Reselection, WhichChangesAreRatedAgain) {
         bool relevant;
     } const cases[] = {
         {Ventilator, 45, 65, false}, // both outside the fan list
-        {Ventilator, 45, 100, true},  {Ventilator, 100, 1, true},   {Ventilator, 141, 142, true},
-        {Korrosion, 0, 175, true},    {Korrosion, 0, 180, false},  {Korrosion, 300, 0, true},
-        {VuskEn, 0, 390, true},       {Ansaughaube, 410, 0, true}, {Ventaxil, 0, 530, true},
-        {7, 0, 1, false}, // no such slot
+        {Ventilator, 45, 100, true},  {Ventilator, 100, 1, true},
+        {Ventilator, 141, 142, true}, {Korrosion, 0, 175, true},
+        {Korrosion, 0, 180, false},   {Korrosion, 300, 0, true},
+        {VuskEn, 0, 390, true},       {Ansaughaube, 410, 0, true},
+        {Ventaxil, 0, 530, true},     {7, 0, 1, false}, // no such slot
     };
     for (const Case& c : cases)
         EXPECT_EQ(istAenderungRelevant(c.slot, c.previous, c.now), c.relevant)
@@ -46,7 +47,8 @@ TEST(Reselection, EveryIdOfTheRelevanceListsRatesAgainAndItsNeighboursDoNot) {
         std::vector<int16_t> ids;
     } lists[] = {
         {Korrosion, {175, 290, 300}},
-        {Ventilator, {10, 20, 30, 40, 50, 55, 57, 58, 60, 70, 80, 90, 100, 110, 120, 130, 140, 141, 150, 160, 170}},
+        {Ventilator,
+         {10, 20, 30, 40, 50, 55, 57, 58, 60, 70, 80, 90, 100, 110, 120, 130, 140, 141, 150, 160, 170}},
     };
     for (const auto& list : lists) {
         const auto inList = [&list](int16_t id) {
@@ -54,10 +56,12 @@ TEST(Reselection, EveryIdOfTheRelevanceListsRatesAgainAndItsNeighboursDoNot) {
         };
         for (const int16_t id : list.ids) {
             EXPECT_TRUE(istAenderungRelevant(list.slot, 0, id)) << "slot " << list.slot << ": 0 -> " << id;
-            EXPECT_TRUE(istAenderungRelevant(list.slot, id, 0)) << "slot " << list.slot << ": " << id << " -> 0";
+            EXPECT_TRUE(istAenderungRelevant(list.slot, id, 0))
+                << "slot " << list.slot << ": " << id << " -> 0";
             const int16_t above = int16_t(id + 1);
             if (!inList(above)) {
-                EXPECT_FALSE(istAenderungRelevant(list.slot, above, 1)) << "slot " << list.slot << ": " << above;
+                EXPECT_FALSE(istAenderungRelevant(list.slot, above, 1))
+                    << "slot " << list.slot << ": " << above;
             }
         }
     }
@@ -158,7 +162,8 @@ TEST(Reselection, StockRuleOfAnAccessoryLine) {
     };
     for (const Case& c : cases) {
         QString artikelnr = QString::fromUtf8(c.artikelnr);
-        EXPECT_EQ(isZubehorImLager(artikelnr, QString::fromUtf8(c.mark)), c.lager) << c.artikelnr << " / " << c.mark;
+        EXPECT_EQ(isZubehorImLager(artikelnr, QString::fromUtf8(c.mark)), c.lager)
+            << c.artikelnr << " / " << c.mark;
         EXPECT_EQ(artikelnr, QString::fromUtf8(c.capitals));
     }
 }

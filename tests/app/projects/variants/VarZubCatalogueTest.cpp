@@ -75,8 +75,10 @@ TEST_F(VarZubCatalogue, DxUnitWithRegisterAndExtraHeating) {
         for (const CtrItem& item : set.entries(c)) {
             const auto m = prefix.match(item.Artno);
             ASSERT_TRUE(m.hasMatch()) << c << " " << item.Artno.toStdString();
-            EXPECT_NEAR(item.Preis, m.captured(1).toInt() * listPrice(m.captured(2)) +
-                                        (item.Id_AusLkBez == 375 ? heiz[0].Preis : 0), 1e-6);
+            EXPECT_NEAR(item.Preis,
+                        m.captured(1).toInt() * listPrice(m.captured(2)) +
+                            (item.Id_AusLkBez == 375 ? heiz[0].Preis : 0),
+                        1e-6);
             if (item.Kennzeichen == "L") {
                 ++stock;
                 EXPECT_TRUE(m.captured(2).startsWith("T") || m.captured(2).startsWith("000"));
@@ -121,7 +123,8 @@ TEST_F(VarZubCatalogue, BrineVariantThatIsTheUnitItself) {
     const QString artnr = q.value(1).toString();
     const Cls_VarZubSet& set = run(bez, D::I_LKS, artnr);
     EXPECT_EQ(set.KuehlerArtno, artnr);
-    EXPECT_EQ(set.KuehlerPreis, frimo::formatGeneral(listPrice(artnr), {",", "."})) << "the unit's price alone";
+    EXPECT_EQ(set.KuehlerPreis, frimo::formatGeneral(listPrice(artnr), {",", "."}))
+        << "the unit's price alone";
 }
 
 } // namespace
@@ -145,8 +148,9 @@ TEST_F(VarZubCatalogue, CondenserAndDryCoolerAccessories) {
         Cls_DAO_VarZubLv lv(QSqlDatabase::database(kConn));
         lv.GetVarZubLv(*set, nullptr, 1, 1, c.unit, "Dreieck", {}, c.line);
         EXPECT_EQ(set->getValueBez(Cls_VarZubSetLv::i_Geraet, 1), c.unit);
-        for (const int16_t t : {Cls_VarZubSetLv::i_Fuss, Cls_VarZubSetLv::i_Samm, Cls_VarZubSetLv::i_AnFlansch,
-                                Cls_VarZubSetLv::i_Regelung, Cls_VarZubSetLv::i_Vent, Cls_VarZubSetLv::i_KorrSchu})
+        for (const int16_t t :
+             {Cls_VarZubSetLv::i_Fuss, Cls_VarZubSetLv::i_Samm, Cls_VarZubSetLv::i_AnFlansch,
+              Cls_VarZubSetLv::i_Regelung, Cls_VarZubSetLv::i_Vent, Cls_VarZubSetLv::i_KorrSchu})
             EXPECT_GT(set->valueCount(t), 0) << c.unit << " theme " << t;
         QList<int16_t> corrosion;
         for (int16_t v = 1; v <= set->valueCount(Cls_VarZubSetLv::i_KorrSchu); ++v)

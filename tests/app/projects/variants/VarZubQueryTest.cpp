@@ -110,7 +110,8 @@ protected:
     }
     static QVector<int16_t> ids(const Cls_VarZubSet& set, int16_t c) {
         QVector<int16_t> out;
-        for (const CtrItem& i : set.entries(c)) out.append(i.Id_AusLkBez);
+        for (const CtrItem& i : set.entries(c))
+            out.append(i.Id_AusLkBez);
         return out;
     }
 
@@ -169,7 +170,8 @@ TEST_F(VarZubQuery, VariantLists) {
 
     // A unit without variants: one default entry, read as none.
     const Cls_VarZubSet& bare = run("QX 2");
-    for (int16_t c = D::I_CtrAbtau; c <= D::I_CtrGehaeuse; ++c) EXPECT_EQ(bare.AnzItems(c), -1) << c;
+    for (int16_t c = D::I_CtrAbtau; c <= D::I_CtrGehaeuse; ++c)
+        EXPECT_EQ(bare.AnzItems(c), -1) << c;
     EXPECT_EQ(bare.AnzItems(D::I_CtrRegeler), 0) << "the general list does not depend on the unit";
 }
 
@@ -214,7 +216,8 @@ TEST_F(VarZubQuery, HousingAccessories) {
     EXPECT_TRUE(unpriced.Kennzeichen.isEmpty());
 
     EXPECT_EQ(set.AnzItems(D::I_CtrJorumV), -1) << "no text in the language: not offered";
-    for (int16_t c = D::I_CtrVentRingB; c <= D::I_CtrLuftFilter; ++c) EXPECT_EQ(set.AnzItems(c), -1) << c;
+    for (int16_t c = D::I_CtrVentRingB; c <= D::I_CtrLuftFilter; ++c)
+        EXPECT_EQ(set.AnzItems(c), -1) << c;
 }
 
 TEST_F(VarZubQuery, AccessoryEdgeRows) {
@@ -250,7 +253,8 @@ TEST_F(VarZubQuery, TextsComeFromTheWindowsLanguageOnly) {
 TEST_F(VarZubQuery, UnitWithoutAccessoryRow) {
     const Cls_VarZubSet& set = run("QX 2");
     EXPECT_EQ(set.KuehlerPreis, "200");
-    for (int16_t c = D::I_CtrBefest; c <= D::I_NCtr; ++c) EXPECT_EQ(set.AnzItems(c), -1) << c;
+    for (int16_t c = D::I_CtrBefest; c <= D::I_NCtr; ++c)
+        EXPECT_EQ(set.AnzItems(c), -1) << c;
 }
 
 TEST_F(VarZubQuery, Refusals) {

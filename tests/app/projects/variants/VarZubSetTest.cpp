@@ -22,7 +22,8 @@ CtrItem item(int16_t id, const QString& artno, double preis = 0) {
 
 CtrArrays arrays(std::initializer_list<CtrItem> items) {
     CtrArrays a;
-    for (const CtrItem& i : items) a.append(i);
+    for (const CtrItem& i : items)
+        a.append(i);
     return a;
 }
 

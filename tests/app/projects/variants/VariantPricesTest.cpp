@@ -23,8 +23,9 @@ TEST(VariantPrices, GrossTextRefusesWhatCannotBeDivided) {
     EXPECT_EQ(zero.messageId, I_MsgBruttoFaktorNull);
     EXPECT_TRUE(zero.text.isEmpty());
     // A factor without a value would show every gross price as 0,00 or as nothing.
-    for (const double factor : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                                std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double factor :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         const BruttoText none = getBruttoText(800.0, factor, kDe);
         EXPECT_EQ(none.messageId, I_MsgBruttoFaktorNull) << factor;
         EXPECT_TRUE(none.text.isEmpty()) << factor;

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 class DialogPosition : public FormVarianten {
 protected:
     void SetUp() override {
@@ -52,7 +51,8 @@ protected:
     QStringList lines(const Cls_ProjectPos& pos, const char* field) {
         QStringList out;
         RecordSet rows = pos.ProjectDataZubehor.RsZ.clone();
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) out << rows.value(QLatin1String(field)).toString();
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            out << rows.value(QLatin1String(field)).toString();
         return out;
     }
     RecordingProjects* projects = nullptr;
@@ -100,8 +100,8 @@ TEST_F(DialogPosition, TheLastEntryOfEachListGoesIntoThePositionWithItsPrice) {
     put(set, D::I_CtrHeizreg, {item(370, "Reg", "1 x Z-370", 100), item(375, "Reg+", "1 x Z-375", 140)});
     put(set, D::I_CtrRegeler, {item(80, "Regler", "R1", 50), item(81, "Regler+", "R2", 64)});
     dlg.ShowDlg(set, D::I_LKR);
-    for (const char* list :
-         {"combo_ventilator", "Combo_rostschutz", "Combo_befestigung", "Combo_heizregister", "Combo_Regler"}) {
+    for (const char* list : {"combo_ventilator", "Combo_rostschutz", "Combo_befestigung",
+                             "Combo_heizregister", "Combo_Regler"}) {
         ASSERT_EQ(combo(list)->count(), 3) << list;
         combo(list)->setCurrentIndex(2);
     }
@@ -111,7 +111,8 @@ TEST_F(DialogPosition, TheLastEntryOfEachListGoesIntoThePositionWithItsPrice) {
     ASSERT_NE(pos, nullptr) << messages.join(" | ").toStdString();
     EXPECT_EQ(lines(*pos, "Artikelnr"), (QStringList{"1 x 778", "G230", "K2", "B2", "1 x Z-375", "R2"}));
     // 80, 8, 9, 6, 140 and 64 over 0.8.
-    EXPECT_EQ(lines(*pos, "Artikelbrutto"), (QStringList{"100,00", "10,00", "11,25", "7,50", "175,00", "80,00"}));
+    EXPECT_EQ(lines(*pos, "Artikelbrutto"),
+              (QStringList{"100,00", "10,00", "11,25", "7,50", "175,00", "80,00"}));
     EXPECT_EQ(pos->GeraetePreis, "1.000,00");
     // (800 + 80 + 8 + 9 + 6 + 140 + 64) / 0.8
     EXPECT_EQ(pos->Brutto1Price, "1.383,75");

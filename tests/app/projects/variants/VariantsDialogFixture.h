@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-
 using D = Cls_Definitions;
 
 /// Designations by id, as the line's control items give them.
@@ -54,15 +53,16 @@ inline CtrItem item(int16_t id, const QString& bez, const QString& artno, double
 
 inline void put(Cls_VarZubSet& set, int16_t index, std::initializer_list<CtrItem> items) {
     CtrArrays a;
-    for (const CtrItem& i : items) a.append(i);
+    for (const CtrItem& i : items)
+        a.append(i);
     set.Let_CtrData(index, a);
 }
 
 class FormVarianten : public ::testing::Test {
 protected:
     void SetUp() override {
-        bez = {{1, "Standard"}, {2, "Luftabtauung"}, {3, "ohne"}, {40, "V5.83"}, {100, "V-100"}, {50, "V-50"},
-               {590, "Elektro"}};
+        bez = {{1, "Standard"}, {2, "Luftabtauung"}, {3, "ohne"},     {40, "V5.83"},
+               {100, "V-100"},  {50, "V-50"},        {590, "Elektro"}};
         frimo::components().columnModel[D::I_LKR] = [this] { return std::make_unique<BezModel>(&bez); };
         ctrl.createColumnModel(D::I_LKR);
         frimo::components().columnModel[D::I_LKR] = nullptr;
@@ -85,7 +85,8 @@ protected:
         set.KuehlerBez = bezeichnung;
         set.KuehlerArtno = artno;
         set.KuehlerPreis = "234,5";
-        put(set, D::I_CtrVent, {item(50, "V-50", "V50", 10), item(40, "V5.83", "V583", 20), item(100, "V-100", "V100", 30)});
+        put(set, D::I_CtrVent,
+            {item(50, "V-50", "V50", 10), item(40, "V5.83", "V583", 20), item(100, "V-100", "V100", 30)});
         put(set, D::I_CtrAbtau, {item(590, "Elektro", "E1", 40)});
         put(set, D::I_CtrKorr, {item(60, "Lack", "K1", 5)});
         put(set, D::I_CtrHeizreg, {item(370, "Reg", "1 x Z-370", 100), item(375, "Reg+", "1 x Z-375", 140)});
@@ -113,4 +114,3 @@ protected:
     QStringList messages;
     frimo::MessageBoxPresenter previous;
 };
-

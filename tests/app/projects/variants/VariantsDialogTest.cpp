@@ -69,9 +69,10 @@ TEST_F(FormVarianten, CallerModeLocksTheOrderedExtrasAndShowingFollowsMeShow) {
     dlg.b_MeShow = true;
     dlg.ShowDlg(unit(), D::I_LKR);
     EXPECT_TRUE(dlg.isVisible());
-    for (const char* name : {"Combo_Regler", "Combo_heizregister", "Check_abtauzbhvusken", "Check_abtauzbhansaughaube",
-                             "Check_abtauzbhjorumvask", "Check_abtauzbhventringheiz", "Check_LuftZbhTextiladapter",
-                             "txtSonstiges", "tf_sonstiges", "tf_sonstigesPreis"})
+    for (const char* name :
+         {"Combo_Regler", "Combo_heizregister", "Check_abtauzbhvusken", "Check_abtauzbhansaughaube",
+          "Check_abtauzbhjorumvask", "Check_abtauzbhventringheiz", "Check_LuftZbhTextiladapter",
+          "txtSonstiges", "tf_sonstiges", "tf_sonstigesPreis"})
         EXPECT_FALSE(dlg.GetCtrWithExpression(name)->isEnabled()) << name;
     // Cancel closes the window; the next filling starts from the design state again.
     box("Check_LuftZbhVentaxil")->setChecked(true);
@@ -97,7 +98,8 @@ TEST_F(FormVarianten, FanHandOverWithoutItsWindowDoesNothing) {
 // Option rules ----------------------------------------------------------------------------------------
 
 TEST_F(FormVarianten, EveryRuleNamesAControlOfTheDialog) {
-    for (const OptionRule& rule : optionRules()) EXPECT_NE(dlg.GetCtrWithExpression(rule.control), nullptr) << rule.control;
+    for (const OptionRule& rule : optionRules())
+        EXPECT_NE(dlg.GetCtrWithExpression(rule.control), nullptr) << rule.control;
     EXPECT_EQ(findOptionRule("COMBO_VENTILATOR"), &optionRules().front());
     EXPECT_EQ(findOptionRule("tf_vent"), nullptr);
 }
@@ -108,7 +110,7 @@ TEST_F(FormVarianten, FamilyRuleTable) {
         bool textil, textilVentaxil, exclusive, g5;
     } cases[] = {{"201", true, false, true, false}, {"401", true, false, true, false},
                  {"426", true, true, false, false}, {"429", false, true, false, false},
-                 {"210", false, true, false, true},  {"427", false, false, false, false},
+                 {"210", false, true, false, true}, {"427", false, false, false, false},
                  {"", false, false, false, false}};
     for (const auto& c : cases) {
         const FamilyRule r = familyRule(c.code);
@@ -327,7 +329,8 @@ TEST_F(FormVarianten, DemoDxUnitShowsItsCatalogueLists) {
         EXPECT_EQ(heater->itemText(1), heiz[0].Bez);
         heater->setCurrentIndex(2);
         EXPECT_EQ(field("tf_heizregister"), heiz[1].Artno);
-        EXPECT_EQ(field("tf_heizregisterPreis"), frimo::formatNumber(heiz[1].Preis, "###,##0.00", {",", "."}));
+        EXPECT_EQ(field("tf_heizregisterPreis"),
+                  frimo::formatNumber(heiz[1].Preis, "###,##0.00", {",", "."}));
     }
     QSqlDatabase::removeDatabase("variants_dialog");
 }

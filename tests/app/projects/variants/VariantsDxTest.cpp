@@ -22,7 +22,6 @@ namespace {
 
 using D = Cls_Definitions;
 
-
 RecordingProjects* g_projects = nullptr;
 
 class DxVariants : public DxWindow {
@@ -257,7 +256,9 @@ TEST_F(DxVariants, ElectricDefrostSwitchWithoutSuchAUnitSaysSoAndKeepsTheUnit) {
 
 /// Reaches into the dialog where a test needs a unit the catalogue does not hold.
 struct VariantsDialogProbe {
-    static void setUnit(Form_Varianten& dialog, const QString& designation) { dialog.m_unitBez = designation; }
+    static void setUnit(Form_Varianten& dialog, const QString& designation) {
+        dialog.m_unitBez = designation;
+    }
 };
 
 namespace {

@@ -707,7 +707,8 @@ TEST_F(LvDialog, AnEntryWithoutArticleAddsNoLine) {
     EXPECT_EQ(field("tf_kreislauf"), "");
     const auto pos = handOver();
     ASSERT_NE(pos, nullptr) << messages.join(" | ").toStdString();
-    EXPECT_EQ(pos->ProjectDataZubehor.RsZ.recordCount(), 0) << lines(*pos, "artikelbez").join(", ").toStdString();
+    EXPECT_EQ(pos->ProjectDataZubehor.RsZ.recordCount(), 0)
+        << lines(*pos, "artikelbez").join(", ").toStdString();
     // 3000 over 0.5
     EXPECT_EQ(pos->GeraetePreis, "6.000,00");
     EXPECT_EQ(pos->Brutto1Price, "6.000,00");

@@ -31,11 +31,11 @@ public:
     struct Call {
         QString name;
         int16_t type;
-        QStringList typen;    ///< `typ` of every row of the selection
-        QString currentTyp;   ///< the selection's current row
-        QString currentMode;  ///< its Betriebsart
-        bool noCheck;         ///< the user filter's flag while the document is made
-        bool windowSetIsOwn;  ///< the window's `data` is its grid's set during the call
+        QStringList typen;   ///< `typ` of every row of the selection
+        QString currentTyp;  ///< the selection's current row
+        QString currentMode; ///< its Betriebsart
+        bool noCheck;        ///< the user filter's flag while the document is made
+        bool windowSetIsOwn; ///< the window's `data` is its grid's set during the call
     };
     static inline std::vector<Call> calls;
     static inline SelectionWindow* window = nullptr;
@@ -50,7 +50,8 @@ public:
             call.currentMode = choice.value(QStringLiteral("Betriebsart")).toString();
             int typ = -1;
             for (int f = 0; f < choice.rows.fields.size(); ++f)
-                if (choice.rows.fields[f].name.compare(QStringLiteral("typ"), Qt::CaseInsensitive) == 0) typ = f;
+                if (choice.rows.fields[f].name.compare(QStringLiteral("typ"), Qt::CaseInsensitive) == 0)
+                    typ = f;
             for (const QVector<QVariant>& row : choice.rows.values)
                 call.typen << row.value(typ).toString();
         }
@@ -103,7 +104,8 @@ protected:
         auto* picker = dynamic_cast<SeriesPicker*>(condenser->buttonPicker(QStringLiteral("MachVerdAlv")));
         ASSERT_NE(picker, nullptr);
         for (int k = 0; k < picker->buttonCount(); ++k) {
-            const bool on = QStringList{"CQV", "CQH"}.contains(picker->codeAt(int16_t(2 * k)), Qt::CaseInsensitive);
+            const bool on =
+                QStringList{"CQV", "CQH"}.contains(picker->codeAt(int16_t(2 * k)), Qt::CaseInsensitive);
             picker->box(2 * k)->setVisible(on);
             picker->box(2 * k + 1)->setVisible(!on);
         }
@@ -254,7 +256,8 @@ TEST_F(LvWindows, DryCoolerAccessoriesToTheProject) {
     ctl<QPushButton>("Btn_Project")->click();
     ASSERT_NE(g_projects->position, nullptr) << messages().join(" | ").toStdString();
     EXPECT_EQ(g_projects->position->TypName, typ);
-    EXPECT_TRUE(hasLine(*g_projects->position, feet)) << lines(*g_projects->position, "Artikelnr").join(", ").toStdString();
+    EXPECT_TRUE(hasLine(*g_projects->position, feet))
+        << lines(*g_projects->position, "Artikelnr").join(", ").toStdString();
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
@@ -306,7 +309,8 @@ TEST_F(LvWindows, DocumentCommandsGoThroughTheHiddenDialog) {
         QAction* action = w->menuAction(c.action);
         ASSERT_NE(action, nullptr) << c.action;
         action->trigger();
-        ASSERT_EQ(RecordingReport::calls.size(), 1u) << c.line << " " << c.action << messages().join(" | ").toStdString();
+        ASSERT_EQ(RecordingReport::calls.size(), 1u)
+            << c.line << " " << c.action << messages().join(" | ").toStdString();
         EXPECT_EQ(RecordingReport::calls[0].name, typ);
         EXPECT_EQ(RecordingReport::calls[0].type, c.type);
         EXPECT_EQ(RecordingReport::calls[0].currentTyp, typ);
@@ -352,7 +356,8 @@ TEST_F(LvWindows, ReselectionThroughTheWindowKeepsUnitAndRow) {
         RecordingReport::calls.clear();
         ctl<QPushButton>("btn_Angebots_Datenblatt")->click();
         EXPECT_EQ(w->currentRowValue("typ").toString(), typ) << c.line;
-        EXPECT_EQ(w->DataGrid1()->currentIndex().row(), std::min(row, w->DataGrid1()->model()->rowCount() - 1));
+        EXPECT_EQ(w->DataGrid1()->currentIndex().row(),
+                  std::min(row, w->DataGrid1()->model()->rowCount() - 1));
         EXPECT_FALSE(controller->UserData().b_NoCheckQ);
         ASSERT_EQ(RecordingReport::calls.size(), 1u) << c.line << messages().join(" | ").toStdString();
         EXPECT_EQ(RecordingReport::calls[0].name, typ);

@@ -7,8 +7,8 @@
 // and the documents read numbers by one rule, and the accessory defaults of condensers and dry
 // coolers fit the unit.
 
-#include "FiveLinesDocuments.h"
 #include "ControllerStart.h"
+#include "FiveLinesDocuments.h"
 #include "FiveLinesSetup.h"
 #include "MessageBoxRecorder.h"
 #include "ModalDialogGuard.h"
@@ -462,7 +462,8 @@ TEST_F(VariantsWork, DataSheetAndOfferAfterARatedChangeKeepResultRowAndChoices) 
         expectGrid(before, "after the offer");
         EXPECT_EQ(choices(), chosen);
         const QString offerText = reports().back()->document().text();
-        EXPECT_TRUE(offerText.contains("* Montage")) << "the other line reaches the offer, marked as the user's own";
+        EXPECT_TRUE(offerText.contains("* Montage"))
+            << "the other line reaches the offer, marked as the user's own";
 
         // The report window's Accessory: the report stays, the dialog shows the choices as they were,
         // also when it was closed in between.
@@ -528,10 +529,10 @@ TEST_F(VariantsWork, DataSheetAndOfferAfterARatedChangeKeepResultRowAndChoices) 
 // (closed documents are deleted then).
 TEST_F(VariantsWork, EveryLineOpensAgainAfterALanguageSwitchWithItsDocumentsOpen) {
     const std::pair<int16_t, const char*> commands[] = {{D::I_LKR, "TXTLKR"},
-                                                         {D::I_LKS, "TXTSLK"},
-                                                         {D::I_LKP, "TXTPLK"},
-                                                         {D::I_RKL, "TXTSRK"},
-                                                         {D::I_VFL, "TXTALV"}};
+                                                        {D::I_LKS, "TXTSLK"},
+                                                        {D::I_LKP, "TXTPLK"},
+                                                        {D::I_RKL, "TXTSRK"},
+                                                        {D::I_VFL, "TXTALV"}};
     const auto settle = [] {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -631,7 +632,8 @@ TEST_F(VariantsWork, EveryButtonShowsItsWholeCaptionInEveryLanguage) {
             }
             for (QLabel* label : dialog()->findChildren<QLabel*>()) {
                 if (!label->isVisible() || label->text().isEmpty() || label->wordWrap()) continue;
-                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                          label->contentsRect().width())
                     << label->objectName().toStdString() << ": " << label->text().toStdString();
             }
             // The accessory captions come from the catalogue: "(с разводкой)" was cut to "(с развод".
@@ -873,7 +875,8 @@ protected:
     }
 
     FrmProject* projectWindow() const {
-        auto* projects = controller ? dynamic_cast<Cls_ProjectControler*>(controller->getProjectControler()) : nullptr;
+        auto* projects =
+            controller ? dynamic_cast<Cls_ProjectControler*>(controller->getProjectControler()) : nullptr;
         return projects != nullptr ? dynamic_cast<FrmProject*>(projects->window()) : nullptr;
     }
     /// The positions of the open project; 0 with none open.
@@ -935,9 +938,10 @@ TEST_F(TakeOverWork, EveryLineAsksForAProjectFirstAndAddsTheChosenRowOnlyAfterTh
         int16_t view;
         bool languageSwitch;
     };
-    const Case cases[] = {{"DX", D::I_LKR, false},        {"brine", D::I_LKS, false},
-                          {"pump", D::I_LKP, false},      {"dry cooler", D::I_RKL, false},
-                          {"condenser", D::I_VFL, false}, {"condenser after a switch to English", D::I_VFL, true}};
+    const Case cases[] = {
+        {"DX", D::I_LKR, false},        {"brine", D::I_LKS, false},
+        {"pump", D::I_LKP, false},      {"dry cooler", D::I_RKL, false},
+        {"condenser", D::I_VFL, false}, {"condenser after a switch to English", D::I_VFL, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         leaveProject();

@@ -144,7 +144,8 @@ TEST_F(AlvAnswer, BeforeAnyCondenserDocument) {
     callerStart(1);
     QString parameters, results;
     frimo::answer::buildAnswer(*controller, UnitChoice{}, QString(), &parameters, &results);
-    EXPECT_TRUE(parameters.contains("\r\nP_devicetype=4\r\nP_refrigerant=R404A\r\n")) << parameters.toStdString();
+    EXPECT_TRUE(parameters.contains("\r\nP_devicetype=4\r\nP_refrigerant=R404A\r\n"))
+        << parameters.toStdString();
     EXPECT_EQ(results, "A_article=\r\nA_circuits=1");
 }
 

@@ -2,9 +2,9 @@
 // searches at once, the offer is made and saved, the answer names it with the unit's circuit
 // and the program ends.
 
-#include "ChoiceOfRow.h"
-#include "CallerRunFixture.h"
 #include "AlvWindowFixture.h"
+#include "CallerRunFixture.h"
+#include "ChoiceOfRow.h"
 #include "ReportWindowFixtures.h"
 
 #include "core/Cls_AppObject.h"
@@ -60,13 +60,15 @@ TEST_F(CondenserCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEn
     const auto record = std::dynamic_pointer_cast<Cls_AlvReportdata>(c.reportData(D::I_VFL));
     ASSERT_TRUE(record);
     ASSERT_TRUE(record->AlvSet);
-    EXPECT_TRUE(answer.startsWith("P_language=DE\r\nP_coolertype=liquefier\r\nP_devicetype=4\r\nP_refrigerant=R404A\r\n"))
+    EXPECT_TRUE(answer.startsWith(
+        "P_language=DE\r\nP_coolertype=liquefier\r\nP_devicetype=4\r\nP_refrigerant=R404A\r\n"))
         << answer.toStdString();
-    EXPECT_TRUE(answer.contains("\r\nA_dateiname=angebot.rtf\r\nA_dateipfad=" + rtf + "\r\n")) << answer.toStdString();
+    EXPECT_TRUE(answer.contains("\r\nA_dateiname=angebot.rtf\r\nA_dateipfad=" + rtf + "\r\n"))
+        << answer.toStdString();
     // The answer names the connections the offer printed, not the circuit's raw sizes.
     EXPECT_FALSE(inlet.isEmpty());
-    const QString circuit =
-        QStringLiteral("\r\nA_article=%1\r\nA_inlet=%2\r\nA_outlet=%3\r\n").arg(record->s_GeraeteArtNr, inlet, outlet);
+    const QString circuit = QStringLiteral("\r\nA_article=%1\r\nA_inlet=%2\r\nA_outlet=%3\r\n")
+                                .arg(record->s_GeraeteArtNr, inlet, outlet);
     EXPECT_TRUE(answer.contains(circuit)) << answer.toStdString();
     EXPECT_TRUE(answer.endsWith("A_circuits=1\r\n")) << answer.toStdString();
     EXPECT_TRUE(app->isEnded());
@@ -103,8 +105,10 @@ TEST_F(CondenserCallerRun, AnOlderWindowsHandBackAnswersItsOwnDocument) {
         ReportDocument& doc = made.form->document();
         for (int id = doc.nextField(0); id != 0; id = doc.nextField(id)) {
             doc.setCurrentField(id);
-            if (doc.fieldName(id) == QLatin1String("WAnschE")) made.inlet = doc.fieldText().remove('*').trimmed();
-            if (doc.fieldName(id) == QLatin1String("WAnschA")) made.outlet = doc.fieldText().remove('*').trimmed();
+            if (doc.fieldName(id) == QLatin1String("WAnschE"))
+                made.inlet = doc.fieldText().remove('*').trimmed();
+            if (doc.fieldName(id) == QLatin1String("WAnschA"))
+                made.outlet = doc.fieldText().remove('*').trimmed();
         }
         return made;
     };
@@ -119,7 +123,8 @@ TEST_F(CondenserCallerRun, AnOlderWindowsHandBackAnswersItsOwnDocument) {
     const QString answer = readAll(parameters);
     EXPECT_TRUE(answer.contains(QStringLiteral("\r\nA_article=%1\r\nA_inlet=%2\r\nA_outlet=%3\r\n")
                                     .arg(first.article, first.inlet, first.outlet)))
-        << first.article.toStdString() << " / " << second.article.toStdString() << "\n" << answer.toStdString();
+        << first.article.toStdString() << " / " << second.article.toStdString() << "\n"
+        << answer.toStdString();
     EXPECT_FALSE(answer.contains("A_article=" + second.article)) << answer.toStdString();
     EXPECT_TRUE(app->isEnded());
 }

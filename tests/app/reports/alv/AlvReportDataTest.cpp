@@ -116,15 +116,31 @@ TEST_F(AlvData, OperatingPointsComeFromTheChosenUnitsRows) {
         const char* point2; // " ": blank
     };
     const Case cases[] = {
-        {"other speed first in the set", {{"CQV 2-02D", "Stern", 50}, {"CQV 2-02D", "Dreieck", 61}}, "Dreieck",
-         "Dreieck", 61, "Stern"},
-        {"remembered speed first", {{"CQV 2-02D", "Dreieck", 61}, {"CQV 2-02D", "Stern", 50}}, "Dreieck", "Dreieck",
-         61, "Stern"},
+        {"other speed first in the set",
+         {{"CQV 2-02D", "Stern", 50}, {"CQV 2-02D", "Dreieck", 61}},
+         "Dreieck",
+         "Dreieck",
+         61,
+         "Stern"},
+        {"remembered speed first",
+         {{"CQV 2-02D", "Dreieck", 61}, {"CQV 2-02D", "Stern", 50}},
+         "Dreieck",
+         "Dreieck",
+         61,
+         "Stern"},
         // Another unit's row first and no row of the remembered mode: still the unit's own rows.
-        {"no row of the remembered mode", {{"CQH 3-05D", "Dreieck", 90}, {"CQV 2-02D", "Stern", 50}}, "Dreieck",
-         "Stern", 50, " "},
-        {"no second speed in the set", {{"CQV 2-02D", "Dreieck", 61}, {"CQH 3-05D", "Stern", 90}}, "Dreieck",
-         "Dreieck", 61, " "},
+        {"no row of the remembered mode",
+         {{"CQH 3-05D", "Dreieck", 90}, {"CQV 2-02D", "Stern", 50}},
+         "Dreieck",
+         "Stern",
+         50,
+         " "},
+        {"no second speed in the set",
+         {{"CQV 2-02D", "Dreieck", 61}, {"CQH 3-05D", "Stern", 90}},
+         "Dreieck",
+         "Dreieck",
+         61,
+         " "},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -195,7 +211,8 @@ TEST_F(AlvData, RecordTemperatureAndModeTexts) {
     EXPECT_EQ(d.s_tceffV_B, "0,0");
 
     ColumnModel* model = controller->getViewAdapt(D::I_VFL);
-    EXPECT_EQ(Cls_AlvReportdata::getBetriebsArt("dreieck", model), Cls_AlvReportdata::getBetriebsArt("Dreieck", model));
+    EXPECT_EQ(Cls_AlvReportdata::getBetriebsArt("dreieck", model),
+              Cls_AlvReportdata::getBetriebsArt("Dreieck", model));
     EXPECT_FALSE(Cls_AlvReportdata::getBetriebsArt("Dreieck", model).isEmpty());
     EXPECT_TRUE(Cls_AlvReportdata::getBetriebsArt("Kein Modus", model).isEmpty());
 }
@@ -232,8 +249,8 @@ TEST_F(AlvData, OperatingPointTexts) {
     helper.UserDataHolen(*d, controller->UserData());
     helper.FormatAlv(*d);
     EXPECT_EQ(d->VTeff1, "45,0 (" + text(2177) + " 350,00\u00A0kW)");
-    for (const QString* blank : {&d->s_VerFlLstg2, &d->s_LuftEin2, &d->s_VerFlTemp2, &d->s_BetrArt2, &d->s_Kaeltem2,
-                                 &d->s_TCeffVal2, &d->VTeff2})
+    for (const QString* blank : {&d->s_VerFlLstg2, &d->s_LuftEin2, &d->s_VerFlTemp2, &d->s_BetrArt2,
+                                 &d->s_Kaeltem2, &d->s_TCeffVal2, &d->VTeff2})
         EXPECT_EQ(*blank, " ");
     EXPECT_TRUE(d->s_Lwa2.isEmpty());
     EXPECT_TRUE(d->s_Lpa2.isEmpty());
@@ -293,8 +310,13 @@ TEST_F(AlvData, FamilyCaptionSoundDistanceAndDimensions) {
     const struct {
         const char* name;
         int16_t id; // 0: unchanged
-    } families[] = {{"cjvk 1-01", 1122}, {"CJ-HK 1-01/100", 1122}, {"CQV 2-02D", 2096}, {"yqv 2-02S", 2096},
-                    {"NQV 4-03D", 2096}, {"GQV 2-01D", 0},        {"", 0}};
+    } families[] = {{"cjvk 1-01", 1122},
+                    {"CJ-HK 1-01/100", 1122},
+                    {"CQV 2-02D", 2096},
+                    {"yqv 2-02S", 2096},
+                    {"NQV 4-03D", 2096},
+                    {"GQV 2-01D", 0},
+                    {"", 0}};
     for (const auto& f : families) {
         Cls_AlvReportdata d;
         d.s_KuehlerBez = "vorher";
@@ -343,12 +365,11 @@ TEST_F(AlvData, OpenFieldsByIdAndDocument) {
         const char* field;
         bool open;
     } cases[] = {
-        {D::I_ANGEBOTSBLATT, "Wertz.Hdn", true},   {D::I_ANGEBOTSBLATT, "Geraetebez", false},
-        {D::I_GERAETEBLATT, "Geraetebez", true},   {D::I_GERAETEBLATT, "Wertz.Hdn", false},
-        {D::I_GERAETEBLATT, "WertBemerkungen", true},
-        {D::I_ANGEBOTSBLATT, "WertReferenz", true}, {D::I_GERAETEBLATT, "WertReferenz", true},
-        {D::I_ANGEBOTSBLATT, "WertKuehlstelle", true}, {D::I_GERAETEBLATT, "WertKuehlstelle", true},
-        {D::I_ANGEBOTSBLATT, "Referenz", false},
+        {D::I_ANGEBOTSBLATT, "Wertz.Hdn", true},      {D::I_ANGEBOTSBLATT, "Geraetebez", false},
+        {D::I_GERAETEBLATT, "Geraetebez", true},      {D::I_GERAETEBLATT, "Wertz.Hdn", false},
+        {D::I_GERAETEBLATT, "WertBemerkungen", true}, {D::I_ANGEBOTSBLATT, "WertReferenz", true},
+        {D::I_GERAETEBLATT, "WertReferenz", true},    {D::I_ANGEBOTSBLATT, "WertKuehlstelle", true},
+        {D::I_GERAETEBLATT, "WertKuehlstelle", true}, {D::I_ANGEBOTSBLATT, "Referenz", false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(test.field) + (test.type == D::I_GERAETEBLATT ? " sheet" : " offer"));

@@ -4,8 +4,8 @@
 // discount factor of 1 written otherwise, a price that is no number, an offer without a
 // dialog total, earlier report windows closed, page 2 after a real page break).
 
-#include "ChoiceOfRow.h"
 #include "AlvWindowFixture.h"
+#include "ChoiceOfRow.h"
 #include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
@@ -39,8 +39,8 @@ public:
     }
 };
 
-const std::initializer_list<int> kTables = {-32768, -32765, -32764, -32766, 31, 21, 51, 52, 53,
-                                            54,     55,     56,     57,     58, 59, 60};
+const std::initializer_list<int> kTables = {-32768, -32765, -32764, -32766, 31, 21, 51, 52,
+                                            53,     54,     55,     56,     57, 58, 59, 60};
 
 class AlvReport : public AlvDocuments {
 protected:
@@ -235,7 +235,8 @@ TEST_F(AlvReport, OfferWithoutDialogTotalPricesTheRow) {
     report.SetAppcontrolerToHelper();
     const UnitChoice choice = window->rowChoice();
     ReportWindow::defaultInstance().SetReportTypId(D::I_ANGEBOTSBLATT);
-    ASSERT_TRUE(report.DatenBlattAusfuellen(choice, D::I_ANGEBOTSBLATT)) << messages().join(" | ").toStdString();
+    ASSERT_TRUE(report.DatenBlattAusfuellen(choice, D::I_ANGEBOTSBLATT))
+        << messages().join(" | ").toStdString();
     ReportDocument& doc = report.window()->document();
     const QString money = frimo::formatNumber(price, "###,##0.00", controller->GetEnvt().separators());
     EXPECT_EQ(fieldText(doc, "WGeraetePreis1"), money);
@@ -344,7 +345,9 @@ TEST_F(AlvReport, Screenshots) {
         const char* name;
         bool offer;
         int16_t language;
-    } shots[] = {{"alv_sheet_de", false, D::I_Sp_D}, {"alv_offer_de", true, D::I_Sp_D}, {"alv_offer_en", true, D::I_Sp_E}};
+    } shots[] = {{"alv_sheet_de", false, D::I_Sp_D},
+                 {"alv_offer_de", true, D::I_Sp_D},
+                 {"alv_offer_en", true, D::I_Sp_E}};
     for (const auto& shot : shots) {
         open(shot.language);
         ready();
@@ -361,19 +364,58 @@ TEST_F(AlvReport, Screenshots) {
 // The data sheet and the offer, made from the same duty searched in SI and in US units: every
 // value stands in the unit its label names (the altitude, kept in metres, too).
 TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
-    const std::vector<unitlabels::Pair> pairs = {
-        {"WVL1", "WVLstg"}, {"WLE1", "WLEintritt"}, {"WVT1", "WVerTemp"}, {"WHT1", "WHT"}, {"WVTeff1", "WeffVTemp"},
-        {"WStrX1", "WX"}, {"WVL2", "WVLstg"}, {"WLE2", "WLEintritt"}, {"WVT2", "WVerTemp"}, {"WHT2", "WHT"},
-        {"WVTeff2", "WeffVTemp"}, {"WStrX2", "WX"}, {"WLStrom1", "M1_V"}, {"WLStrom2", "M1_V"},
-        {"WLAbstd", "M1_LA"}, {"WFlaeche", "M1_Fl"}, {"WRInhalt", "M1_Inh"}, {"WFDurchm", "M2_mm"},
-        {"TMin", "M2_oC"}, {"TMax", "M2_oC"}, {"WBDrZa1", "M2_min-1"}, {"WBDrZa2", "M2_min-1"},
-        {"MDrZa1", "M3_min-1"}, {"MDrZa2", "M3_min-1"}, {"WBLstg1", "M1_Watt"}, {"WBLstg2", "M1_Watt"},
-        {"WMLstg1", "M2_Watt"}, {"WMLstg2", "M2_Watt"}, {"WBStauf1", "M1_A"}, {"WBStauf2", "M1_A"},
-        {"WMStauf1", "M2_A"}, {"WMStauf2", "M2_A"}, {"WSchallstg1", "M1_dBA"}, {"WSchallstg2", "M1_dBA"},
-        {"WLpa1", "M2_dBA"}, {"WLpa2", "M2_dBA"}, {"Lpa", "Lpa"}, {"WAnschE", "M1_Rohr"}, {"WAnschA", "M2_Rohr"},
-        {"WNGew", "M1_Gew"}, {"WBGew", "M2_Gew"}, {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"},
-        {"WL", "WL"}, {"WF", "WF"}, {"WA", "WA"}, {"WW", "WW"}, {"WHv", "WHv"}, {"GeraeteMasse", "GeraeteMasse"},
-        {"PackMasse", "PackMasse"}};
+    const std::vector<unitlabels::Pair> pairs = {{"WVL1", "WVLstg"},
+                                                 {"WLE1", "WLEintritt"},
+                                                 {"WVT1", "WVerTemp"},
+                                                 {"WHT1", "WHT"},
+                                                 {"WVTeff1", "WeffVTemp"},
+                                                 {"WStrX1", "WX"},
+                                                 {"WVL2", "WVLstg"},
+                                                 {"WLE2", "WLEintritt"},
+                                                 {"WVT2", "WVerTemp"},
+                                                 {"WHT2", "WHT"},
+                                                 {"WVTeff2", "WeffVTemp"},
+                                                 {"WStrX2", "WX"},
+                                                 {"WLStrom1", "M1_V"},
+                                                 {"WLStrom2", "M1_V"},
+                                                 {"WLAbstd", "M1_LA"},
+                                                 {"WFlaeche", "M1_Fl"},
+                                                 {"WRInhalt", "M1_Inh"},
+                                                 {"WFDurchm", "M2_mm"},
+                                                 {"TMin", "M2_oC"},
+                                                 {"TMax", "M2_oC"},
+                                                 {"WBDrZa1", "M2_min-1"},
+                                                 {"WBDrZa2", "M2_min-1"},
+                                                 {"MDrZa1", "M3_min-1"},
+                                                 {"MDrZa2", "M3_min-1"},
+                                                 {"WBLstg1", "M1_Watt"},
+                                                 {"WBLstg2", "M1_Watt"},
+                                                 {"WMLstg1", "M2_Watt"},
+                                                 {"WMLstg2", "M2_Watt"},
+                                                 {"WBStauf1", "M1_A"},
+                                                 {"WBStauf2", "M1_A"},
+                                                 {"WMStauf1", "M2_A"},
+                                                 {"WMStauf2", "M2_A"},
+                                                 {"WSchallstg1", "M1_dBA"},
+                                                 {"WSchallstg2", "M1_dBA"},
+                                                 {"WLpa1", "M2_dBA"},
+                                                 {"WLpa2", "M2_dBA"},
+                                                 {"Lpa", "Lpa"},
+                                                 {"WAnschE", "M1_Rohr"},
+                                                 {"WAnschA", "M2_Rohr"},
+                                                 {"WNGew", "M1_Gew"},
+                                                 {"WBGew", "M2_Gew"},
+                                                 {"WHoehe", "M1_H"},
+                                                 {"WH", "WH"},
+                                                 {"WB", "WB"},
+                                                 {"WT", "WT"},
+                                                 {"WL", "WL"},
+                                                 {"WF", "WF"},
+                                                 {"WA", "WA"},
+                                                 {"WW", "WW"},
+                                                 {"WHv", "WHv"},
+                                                 {"GeraeteMasse", "GeraeteMasse"},
+                                                 {"PackMasse", "PackMasse"}};
     for (const bool offer : {false, true}) {
         SCOPED_TRACE(offer ? "offer" : "data sheet");
         QMap<QString, QString> shown[2];
@@ -391,8 +433,11 @@ TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
                 docdump::expectGolden(QLatin1String(offer ? "offer_us_units" : "sheet_us_units"),
                                       docdump::dump(*doc, kTables));
             // FRIMO_PDF_DIR=folder keeps the US documents to look at.
-            if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty()) {
-                EXPECT_TRUE(exportPdf(*doc, QDir(folder).filePath(QStringLiteral("condenser_us_%1.pdf").arg(QLatin1String(offer ? "offer" : "sheet")))));
+            if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR");
+                system == 2 && !folder.isEmpty()) {
+                EXPECT_TRUE(exportPdf(
+                    *doc, QDir(folder).filePath(QStringLiteral("condenser_us_%1.pdf")
+                                                    .arg(QLatin1String(offer ? "offer" : "sheet")))));
             }
             for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
                 form->close();
@@ -401,7 +446,8 @@ TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
         controller->Envirement().setUnitsystemID(1);
         EXPECT_EQ(shown[1].value("M1_H").trimmed(), "ft");
         // The same duty typed in either system rates the same point: equal within print rounding.
-        unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable());
+        unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
+                                                   controller->Envirement().getUnitTable());
     }
 }
 
@@ -410,9 +456,9 @@ TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
 // units each of its values stands in the unit its label names.
 TEST_F(AlvReport, TheSecondSpeedFillsItsOwnColumnInEveryUnitSystem) {
     const std::vector<unitlabels::Pair> pairs = {
-        {"WVL2", "WVLstg"},    {"WLE2", "WLEintritt"}, {"WVT2", "WVerTemp"},      {"WHT2", "WHT"},
-        {"WVTeff2", "WeffVTemp"}, {"WStrX2", "WX"},    {"WLStrom2", "M1_V"},     {"WSchallstg2", "M1_dBA"},
-        {"WLpa2", "M2_dBA"}};
+        {"WVL2", "WVLstg"},   {"WLE2", "WLEintritt"},    {"WVT2", "WVerTemp"},
+        {"WHT2", "WHT"},      {"WVTeff2", "WeffVTemp"},  {"WStrX2", "WX"},
+        {"WLStrom2", "M1_V"}, {"WSchallstg2", "M1_dBA"}, {"WLpa2", "M2_dBA"}};
     const QString unit = QStringLiteral("CQV 2-02D");
     QMap<QString, QString> shown[2];
     QString otherTyp; // the row made the unit's second speed, as the SI search showed it
@@ -422,7 +468,8 @@ TEST_F(AlvReport, TheSecondSpeedFillsItsOwnColumnInEveryUnitSystem) {
         auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
         ASSERT_NE(model, nullptr);
         RecordSet& rows = model->recordSet();
-        const int typ = rows.fieldIndex("typ"), mode = rows.fieldIndex("Betriebsart"), x = rows.fieldIndex("x");
+        const int typ = rows.fieldIndex("typ"), mode = rows.fieldIndex("Betriebsart"),
+                  x = rows.fieldIndex("x");
         int chosenRow = -1, chosen = -1, other = -1;
         for (int r = 0; r < model->rowCount(); ++r) {
             const int i = model->rowIndex(r);
@@ -463,7 +510,8 @@ TEST_F(AlvReport, TheSecondSpeedFillsItsOwnColumnInEveryUnitSystem) {
     // Point 2 is the other row's, not point 1's again.
     EXPECT_NE(shown[0].value("WVL2"), shown[0].value("WVL1"));
     EXPECT_NE(shown[0].value("WLStrom2").remove(QStringLiteral(" / ")), shown[0].value("WLStrom1"));
-    unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable());
+    unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
+                                               controller->Envirement().getUnitTable());
 }
 
 // Sheet and offer in every language: no word wider than its table cell (the layout would break it
@@ -484,8 +532,8 @@ TEST_F(AlvReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord) {
             ReportDocument* doc = document(offer);
             ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
             FrmDatenblatt* form = FrmDatenblatt::openReportWindows().back();
-            languagecheck::expectReadsInItsLanguage(*form, docdump::dump(*doc, kTables), "alv", offer, language,
-                                                    kept);
+            languagecheck::expectReadsInItsLanguage(*form, docdump::dump(*doc, kTables), "alv", offer,
+                                                    language, kept);
         }
     }
 }

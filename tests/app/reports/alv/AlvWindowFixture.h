@@ -147,8 +147,8 @@ protected:
             alv->tf_Verdampf(row)->setText(typed(40, 1));
             alv->HeissgasAutomatik(row, false);
             alv->tf_Heissgas(row)->setText(typed(70, 1));
-            alv->tf_QoKaelteleistung(row)->setText(system != 2 ? QString::fromLatin1(kw)
-                                                                  : typed(QString::fromLatin1(kw).toDouble(), 8));
+            alv->tf_QoKaelteleistung(row)->setText(
+                system != 2 ? QString::fromLatin1(kw) : typed(QString::fromLatin1(kw).toDouble(), 8));
         }
         window->mnu_item_Berechnen_Click();
         ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();

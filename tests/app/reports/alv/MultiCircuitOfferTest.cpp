@@ -3,9 +3,9 @@
 // circuits against golden dumps; the page-2 price block, terms and closing by the number of
 // accessory lines; discount and currency settings; the refused data sheet and price box.
 
-#include "ChoiceOfRow.h"
 #include "AlvWindowFixture.h"
 #include "CellFit.h"
+#include "ChoiceOfRow.h"
 #include "DocumentDump.h"
 #include "PdfPages.h"
 
@@ -64,7 +64,8 @@ protected:
         int chosen = 0;
         for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
             if (chosen == count) break;
-            if (!list->isEnabled() || !list->isVisibleTo(dialog) || list->count() < 2 || list->currentIndex() != 0)
+            if (!list->isEnabled() || !list->isVisibleTo(dialog) || list->count() < 2 ||
+                list->currentIndex() != 0)
                 continue;
             if (list->objectName() == QLatin1String("Combo_hz")) continue; // the fan changes the unit's price
             list->setCurrentIndex(1);
@@ -106,8 +107,8 @@ protected:
     }
 };
 
-const std::initializer_list<int> kOfferTables = {-32768, -32764, 43, 71, 50, 51, 52, 55, 57, 59, 60,
-                                                 61,     62,     63, 65};
+const std::initializer_list<int> kOfferTables = {-32768, -32764, 43, 71, 50, 51, 52, 55,
+                                                 57,     59,     60, 61, 62, 63, 65};
 
 // Two, three and eight circuits from the window to the document: the circuit table shaped to the
 // count, the page text "1 of 2", page 2 with prices and terms, fewer filler lines for more circuits.
@@ -122,11 +123,13 @@ TEST_F(CircuitsOffer, TwoThreeAndEightCircuits) {
         accessories();
         ReportDocument* doc = offer();
         ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
-        EXPECT_EQ(rowsOf(*doc, frimo::alv::kCircuitTable), frimo::alv::GetCircuitTableRows(controller->UserData()).rowCount);
+        EXPECT_EQ(rowsOf(*doc, frimo::alv::kCircuitTable),
+                  frimo::alv::GetCircuitTableRows(controller->UserData()).rowCount);
         EXPECT_EQ(fillerLines(*doc), c.fillers);
         EXPECT_EQ(doc->marginTop(), 567);
         EXPECT_EQ(doc->marginBottom(), 567);
-        docdump::expectGolden(QStringLiteral("offer_%1_circuits").arg(c.n), docdump::dump(*doc, kOfferTables));
+        docdump::expectGolden(QStringLiteral("offer_%1_circuits").arg(c.n),
+                              docdump::dump(*doc, kOfferTables));
         EXPECT_EQ(doc->pageCount(), 2);
         keepPdf(*doc, QStringLiteral("offer_%1_circuits").arg(c.n));
         open(D::I_Sp_D);
@@ -189,7 +192,7 @@ TEST_F(CircuitsOffer, DiscountAndCurrency) {
     const struct {
         const char* factor;
         const char* currency;
-        const char* totalNote;  // the total line's variant text
+        const char* totalNote; // the total line's variant text
         bool amounts;
     } cases[] = {{"1", "EUR", " ", true},
                  {"0,9", "EUR", "incl. 10,00 % Rabatt", true},
@@ -246,7 +249,8 @@ TEST_F(CircuitsOffer, ATotalThatIsNoNumberMakesNoDocument) {
     accessories();
     ctl<QLineEdit>("tf_GesamtPreis")->setText("12x");
     EXPECT_EQ(offer(), nullptr);
-    const QString refusal = text(Cls_LineReport::I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), QStringLiteral("12x"));
+    const QString refusal =
+        text(Cls_LineReport::I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), QStringLiteral("12x"));
     EXPECT_TRUE(messages().contains(refusal)) << messages().join(" | ").toStdString();
 }
 
@@ -330,7 +334,8 @@ TEST_F(CircuitsOffer, ThreeCircuitsEndToEndWithTheAnswer) {
     const QStringList lines = results.split(QStringLiteral("\r\n"));
     for (int k = 1; k <= 3; ++k) {
         const QString strands = cell(*doc, 43, k + 2, 8);
-        EXPECT_TRUE(lines.contains(QStringLiteral("A_distribution%1=%2").arg(k).arg(strands))) << results.toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("A_distribution%1=%2").arg(k).arg(strands)))
+            << results.toStdString();
     }
     EXPECT_FALSE(results.contains(QStringLiteral("A_distribution4")));
     EXPECT_EQ(lines.last(), "A_circuits=3") << results.toStdString();
@@ -348,7 +353,8 @@ TEST_F(CircuitsOffer, LogoOnBothHeadsOrNone) {
         ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
         int logos = 0;
         for (const ReportDocument::Picture& picture : doc->pictures())
-            if (picture.file.endsWith(QFileInfo(Cls_Definitions().S_QIMLOGO).fileName(), Qt::CaseInsensitive)) ++logos;
+            if (picture.file.endsWith(QFileInfo(Cls_Definitions().S_QIMLOGO).fileName(), Qt::CaseInsensitive))
+                ++logos;
         EXPECT_EQ(logos, QLatin1String(logo) == QLatin1String("1") ? 2 : 0);
         open(D::I_Sp_D);
         terms();

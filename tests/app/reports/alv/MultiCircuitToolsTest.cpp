@@ -55,7 +55,7 @@ TEST(MultiCircuitTools, RowCountsBordersEvenTestFillerLinesAndRightEdge) {
 
     const struct {
         int attribute, row, column, width;
-    } borders[] = {{ReportDocument::CellRightBorder, 1, 9, 20}, {ReportDocument::CellRightBorder, 1, 10, 0},
+    } borders[] = {{ReportDocument::CellRightBorder, 1, 9, 20},  {ReportDocument::CellRightBorder, 1, 10, 0},
                    {ReportDocument::CellBottomBorder, 2, 1, 20}, {ReportDocument::CellBottomBorder, 3, 1, 0},
                    {ReportDocument::CellWidth, 2, 1, 0},         {ReportDocument::CellTopBorder, 2, 1, 0}};
     for (const auto& b : borders)
@@ -70,7 +70,8 @@ TEST(MultiCircuitTools, RowCountsBordersEvenTestFillerLinesAndRightEdge) {
     const struct {
         int16_t n;
         std::optional<int16_t> lines;
-    } fillers[] = {{1, std::nullopt}, {2, 8}, {3, 7}, {4, 7}, {5, 6}, {6, 6}, {7, 5}, {8, 5}, {9, std::nullopt}};
+    } fillers[] = {{1, std::nullopt}, {2, 8}, {3, 7}, {4, 7}, {5, 6}, {6, 6}, {7, 5}, {8, 5},
+                   {9, std::nullopt}};
     for (const auto& f : fillers)
         EXPECT_EQ(fillerLineCount(f.n), f.lines) << f.n << " circuits";
 
@@ -98,7 +99,8 @@ protected:
         helper = std::make_unique<Cls_LineReportHelper>(Cls_LineReportHelper::EditableFields{});
         helper->AppControler = controller.get();
         helper->SetControler(controller.get());
-        ASSERT_TRUE(doc().loadFile(QStringLiteral(FRIMO_REPORTS_DIR "/VFL_KAD_2.tx"))) << doc().lastError().toStdString();
+        ASSERT_TRUE(doc().loadFile(QStringLiteral(FRIMO_REPORTS_DIR "/VFL_KAD_2.tx")))
+            << doc().lastError().toStdString();
     }
 
     void TearDown() override {
@@ -169,8 +171,9 @@ protected:
             for (int c = 1; c <= 10; ++c) {
                 cells << doc().tableCellText(kCircuitTable, r, c).value_or(QStringLiteral("?"));
                 auto line = [&](int attribute) {
-                    return doc().tableCellAttribute(kCircuitTable, r, c, attribute).value_or(0) > 0 ? QString::number(c % 10)
-                                                                                           : QStringLiteral(".");
+                    return doc().tableCellAttribute(kCircuitTable, r, c, attribute).value_or(0) > 0
+                               ? QString::number(c % 10)
+                               : QStringLiteral(".");
                 };
                 top += line(ReportDocument::CellTopBorder);
                 right += line(ReportDocument::CellRightBorder);
@@ -181,7 +184,8 @@ protected:
         }
         QStringList widths;
         for (int c = 1; c <= 10; ++c)
-            widths << QString::number(doc().tableCellAttribute(kCircuitTable, 1, c, ReportDocument::CellWidth).value_or(-1));
+            widths << QString::number(
+                doc().tableCellAttribute(kCircuitTable, 1, c, ReportDocument::CellWidth).value_or(-1));
         lines << QStringLiteral("widths ") + widths.join(QLatin1Char(' '));
         return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
@@ -200,7 +204,8 @@ TEST_F(CircuitTable, ShapedAndFilledForTwoThreeAndEightCircuits) {
         CLS_AlvSet set;
         rate(set, 1, n);
         EXPECT_FALSE(FillCircuitTable(*helper, u, set, 1));
-        EXPECT_EQ(doc().tableSize(kCircuitTable).value_or(std::pair{0, 0}).first, GetCircuitTableRows(u).rowCount);
+        EXPECT_EQ(doc().tableSize(kCircuitTable).value_or(std::pair{0, 0}).first,
+                  GetCircuitTableRows(u).rowCount);
         docdump::expectGolden(QStringLiteral("circuits_%1").arg(n), circuitDump());
         TearDown();
     }
@@ -315,7 +320,8 @@ TEST_F(CircuitTable, OneMaterialTextForOneAndSeveralCircuits) {
     const struct {
         const char* code;
         QString text;
-    } materials[] = {{"AlMg3", controller->LoadString(3326)}, {"Cu", controller->LoadString(3086)}, {"alb", QString()}};
+    } materials[] = {
+        {"AlMg3", controller->LoadString(3326)}, {"Cu", controller->LoadString(3086)}, {"alb", QString()}};
     for (const auto& m : materials) {
         EXPECT_EQ(several.GetMaterialText(QLatin1String(m.code)), m.text) << m.code;
         EXPECT_EQ(one.GetMaterialText(QLatin1String(m.code)), m.text) << m.code;

@@ -86,8 +86,12 @@ protected:
                                         [](Cls_Controler& c, int16_t id) { return c.getView(id); });
         // The rating libraries lie in the program folder, not beside the test.
         const void* anchor = reinterpret_cast<const void*>(&DXQRK);
-        frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
-        frimo::components().brineDataCalculator = [anchor] { return std::make_unique<Cls_CalcBrineData>(anchor); };
+        frimo::components().ratingEngine = [anchor] {
+            return std::make_unique<Cls_Calculator>(nullptr, anchor);
+        };
+        frimo::components().brineDataCalculator = [anchor] {
+            return std::make_unique<Cls_CalcBrineData>(anchor);
+        };
         LineStrip::setLibraryAnchor(anchor);
         MachineParameters::setLibraryAnchor(anchor);
         frimo::registerOptionPages();
@@ -130,7 +134,9 @@ protected:
 
     /// Chooses the grid row of `unit` (the first row when empty or not shown) and asks the
     /// window's menu for its offer; the new report window, or nullptr.
-    FrmDatenblatt* offerOf(SelectionWindow& view, const QString& unit) { return documentOf(view, unit, "umnuAngbd_bl"); }
+    FrmDatenblatt* offerOf(SelectionWindow& view, const QString& unit) {
+        return documentOf(view, unit, "umnuAngbd_bl");
+    }
     FrmDatenblatt* documentOf(SelectionWindow& view, const QString& unit, const char* entry) {
         chooseRow(view, unit);
         auto* frame = dynamic_cast<SelectionFrame*>(&view);
@@ -193,7 +199,8 @@ protected:
     /// The key=value lines of a parameter file, in its order.
     static std::vector<std::pair<QString, QString>> parameterLines(const char* content) {
         std::vector<std::pair<QString, QString>> lines;
-        for (const QString& line : QString::fromUtf8(content).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        for (const QString& line :
+             QString::fromUtf8(content).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
             const qsizetype equals = line.indexOf(QLatin1Char('='));
             lines.emplace_back(line.left(equals), line.mid(equals + 1));
         }

@@ -22,7 +22,7 @@ struct Shown {
 struct Printed {
     const char* articleField; ///< its text holds the article number (after "Artikel-Nr.: ")
     const char* answerArticle = "A_article";
-    const char* answerInlet = nullptr;  ///< answer key of the inlet; nullptr: the answer has none
+    const char* answerInlet = nullptr; ///< answer key of the inlet; nullptr: the answer has none
     const char* answerOutlet = nullptr;
     bool connectionWithUnit = false;
 };
@@ -167,14 +167,16 @@ TEST_P(CallerRoundTripTest, EveryGivenValueReachesWindowAndAnswerWhichRepeatsThe
               articleIn(fieldText(doc, p.articleField)).toStdString())
         << t.name;
     if (p.answerInlet != nullptr) {
-        const QString unit = p.connectionWithUnit ? QStringLiteral(" ") + fieldText(doc, "M1_Rohr").trimmed() : QString();
-        EXPECT_EQ(answer.value(p.answerInlet).toStdString(), (printedConnection(doc, "WAnschE") + unit).toStdString())
+        const QString unit =
+            p.connectionWithUnit ? QStringLiteral(" ") + fieldText(doc, "M1_Rohr").trimmed() : QString();
+        EXPECT_EQ(answer.value(p.answerInlet).toStdString(),
+                  (printedConnection(doc, "WAnschE") + unit).toStdString())
             << t.name;
-        EXPECT_EQ(answer.value(p.answerOutlet).toStdString(),
-                  (printedConnection(doc, "WAnschA") + (p.connectionWithUnit ? QStringLiteral(" ") +
-                                                                                   fieldText(doc, "M2_Rohr").trimmed()
-                                                                             : QString()))
-                      .toStdString())
+        EXPECT_EQ(
+            answer.value(p.answerOutlet).toStdString(),
+            (printedConnection(doc, "WAnschA") +
+             (p.connectionWithUnit ? QStringLiteral(" ") + fieldText(doc, "M2_Rohr").trimmed() : QString()))
+                .toStdString())
             << t.name;
     }
     // The distance the sound pressure is given at.

@@ -3,8 +3,8 @@
 // which file, no report window opens and no record is handed on.
 
 #include "ChoiceOfRow.h"
-#include "MessageBoxRecorder.h"
 #include "ControllerStart.h"
+#include "MessageBoxRecorder.h"
 
 #include "FrmDatenblatt.h"
 
@@ -12,8 +12,8 @@
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/ProgramPaths.h"
-#include "reports/alv/Cls_Alv_2Report.h"
 #include "reports/alv/Cls_AlvReport.h"
+#include "reports/alv/Cls_Alv_2Report.h"
 #include "reports/lkr/Cls_LKDReport.h"
 #include "reports/lks/Cls_LKSReport.h"
 #include "reports/plk/Cls_PLKReport.h"

@@ -427,7 +427,8 @@ TEST(ReportDocumentPages, AClosingBlockIsNotPartedByAPageBoundary) {
         ReportDocument doc;
         QString text = numberedLines(c.lines);
         for (int i = 1; i <= c.closing; ++i)
-            text += QStringLiteral("closing %1").arg(i) + (i < c.closing ? QStringLiteral("\r\n") : QString());
+            text +=
+                QStringLiteral("closing %1").arg(i) + (i < c.closing ? QStringLiteral("\r\n") : QString());
         if (c.pageAfter) text += QStringLiteral("\r\n\fnext");
         doc.setSelectedText(text);
         const int first = int(doc.text().indexOf(QStringLiteral("closing 1")));
@@ -751,10 +752,10 @@ TEST(ReportDocumentTemplates, PageAtItsLimitsIsTaken) {
         const char* xml;
         int width, height, left, top, right, bottom;
     } cases[] = {
-        {"<page width='720' height='63360' left='0' top='63359' right='719' bottom='0'/>", 720, 63360, 0, 63359,
-         719, 0},
-        {"<page width='63360' height='720' left='63359' top='0' right='0' bottom='719'/>", 63360, 720, 63359, 0, 0,
-         719},
+        {"<page width='720' height='63360' left='0' top='63359' right='719' bottom='0'/>", 720, 63360, 0,
+         63359, 719, 0},
+        {"<page width='63360' height='720' left='63359' top='0' right='0' bottom='719'/>", 63360, 720, 63359,
+         0, 0, 719},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -767,8 +768,8 @@ TEST(ReportDocumentTemplates, PageAtItsLimitsIsTaken) {
         ReportDocument doc;
         ASSERT_TRUE(doc.loadFile(file.fileName())) << doc.lastError().toStdString();
         // Width, height, then the margins left, top, right and bottom.
-        const std::array<int, 6> page = {doc.pageWidth(),  doc.pageHeight(),  doc.marginLeft(),
-                                         doc.marginTop(),  doc.marginRight(), doc.marginBottom()};
+        const std::array<int, 6> page = {doc.pageWidth(), doc.pageHeight(),  doc.marginLeft(),
+                                         doc.marginTop(), doc.marginRight(), doc.marginBottom()};
         EXPECT_EQ(page, (std::array<int, 6>{c.width, c.height, c.left, c.top, c.right, c.bottom}));
     }
 }
@@ -824,17 +825,18 @@ TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
          "rows"},
         {"no rows", "<report-template><table id='21' rows='0' columns='1'/></report-template>", "rows"},
         {"table id 0", "<report-template><table id='0' rows='1' columns='1'/></report-template>", "16-bit"},
-        {"table id below 16 bits", "<report-template><table id='-32769' rows='1' columns='1'/></report-template>",
-         "-32769"},
-        {"table id above 16 bits", "<report-template><table id='32768' rows='1' columns='1'/></report-template>",
-         "16-bit"},
+        {"table id below 16 bits",
+         "<report-template><table id='-32769' rows='1' columns='1'/></report-template>", "-32769"},
+        {"table id above 16 bits",
+         "<report-template><table id='32768' rows='1' columns='1'/></report-template>", "16-bit"},
         {"unknown element", "<report-template><img/></report-template>", "img"},
         {"bad flag", "<report-template><p><field id='1' name='a' changeable='yes'/></p></report-template>",
          "changeable"},
         {"margins fill the page",
          "<report-template><page width='1000' left='500' right='500'/></report-template>", "margins"},
         {"cell gap beyond an inch",
-         "<report-template><table id='21' rows='1' columns='1' padding='2000'/></report-template>", "cell gap"},
+         "<report-template><table id='21' rows='1' columns='1' padding='2000'/></report-template>",
+         "cell gap"},
         {"negative cell gap",
          "<report-template><table id='21' rows='1' columns='1' padding='-1'/></report-template>", "padding"},
         // Limits: an 80-byte file must not ask for gigabytes, nor sums of sizes overflow.
@@ -873,16 +875,17 @@ TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
         {"margin a twip larger than 44 inches", "<report-template><page bottom='63361'/></report-template>",
          "bottom=\"63361\""},
         {"negative margin", "<report-template><page right='-1'/></report-template>", "right=\"-1\""},
-        {"margins as wide as the page", "<report-template><page width='2000' left='1000' right='1000'/></report-template>",
-         "margins"},
-        {"margins as high as the page", "<report-template><page height='2000' top='1999' bottom='1'/></report-template>",
-         "margins"},
+        {"margins as wide as the page",
+         "<report-template><page width='2000' left='1000' right='1000'/></report-template>", "margins"},
+        {"margins as high as the page",
+         "<report-template><page height='2000' top='1999' bottom='1'/></report-template>", "margins"},
         {"column a twip wider than a page",
          "<report-template><table id='21' rows='1' columns='1' widths='63361'/></report-template>", "63361"},
         {"column of no width",
          "<report-template><table id='21' rows='1' columns='2' widths='100 0'/></report-template>", "\"0\""},
         {"cell gap a twip beyond an inch",
-         "<report-template><table id='21' rows='1' columns='1' padding='1441'/></report-template>", "1441 twips"},
+         "<report-template><table id='21' rows='1' columns='1' padding='1441'/></report-template>",
+         "1441 twips"},
         {"field id 0", "<report-template><p><field id='0' name='a'/></p></report-template>", "id=\"0\""},
     };
     QTemporaryDir dir;
@@ -1038,17 +1041,19 @@ TEST(ReportDocumentFields, AdjacentEmptyFieldsKeepTheirOrderWhateverOrderTheyAre
     const QString path = dir.filePath("adjacent.tx");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<report-template><p>[<field id='1' name='a'/><field id='2' name='b'/><field id='3' name='c'/>]</p>"
-               "<table id='21' rows='1' columns='1'><row><cell><field id='4' name='d'/><field id='5' name='e'/>"
-               "</cell></row></table></report-template>");
+    file.write(
+        "<report-template><p>[<field id='1' name='a'/><field id='2' name='b'/><field id='3' name='c'/>]</p>"
+        "<table id='21' rows='1' columns='1'><row><cell><field id='4' name='d'/><field id='5' name='e'/>"
+        "</cell></row></table></report-template>");
     file.close();
-    const std::vector<std::vector<const char*>> orders = {{"a", "b", "c", "d", "e"}, {"c", "b", "a", "e", "d"},
-                                                          {"b", "c", "a", "d", "e"}};
+    const std::vector<std::vector<const char*>> orders = {
+        {"a", "b", "c", "d", "e"}, {"c", "b", "a", "e", "d"}, {"b", "c", "a", "d", "e"}};
     for (const auto& order : orders) {
         ReportDocument doc;
         ASSERT_TRUE(doc.loadFile(path)) << doc.lastError().toStdString();
         for (const char* name : order)
-            ASSERT_TRUE(doc.setFieldTextByName(QLatin1String(name), QLatin1String(name).toString().toUpper() + "1"));
+            ASSERT_TRUE(
+                doc.setFieldTextByName(QLatin1String(name), QLatin1String(name).toString().toUpper() + "1"));
         EXPECT_TRUE(doc.text().startsWith(QStringLiteral("[A1B1C1]"))) << doc.text().toStdString();
         EXPECT_EQ(doc.tableCellText(21, 1, 1), QStringLiteral("D1E1"));
         QStringList names;

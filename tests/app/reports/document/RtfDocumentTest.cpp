@@ -335,7 +335,8 @@ TEST(RtfDocument, HeadAndFootLinesSurviveSaveAndLoad) {
         {"both",
          {QString::fromUtf8("Angebots-Nr: A-2041   QX 2-04A\tSeite(n): #PAGE# von #PAGES#"),
           QString::fromUtf8("Kälte {Frost} \\ Вертикаль"), 9},
-         true, true},
+         true,
+         true},
         {"foot only", {QString(), QStringLiteral("Frost GmbH #PAGE#/#PAGES#"), 8}, false, true},
         {"head only", {QStringLiteral("QX 2-04A\tPage #PAGE# of #PAGES#"), QString(), 7.5}, true, false},
         {"none", {QString(), QString(), 8}, false, false},
@@ -359,7 +360,8 @@ TEST(RtfDocument, HeadAndFootLinesSurviveSaveAndLoad) {
         ASSERT_TRUE(opened.loadFile(path, ReportDocument::Format::Rtf)) << opened.lastError().toStdString();
         EXPECT_EQ(opened.pageLines().head, c.lines.head);
         EXPECT_EQ(opened.pageLines().foot, c.lines.foot);
-        EXPECT_EQ(opened.pageLines().fontSize, c.lines.head.isEmpty() && c.lines.foot.isEmpty() ? 8 : c.lines.fontSize);
+        EXPECT_EQ(opened.pageLines().fontSize,
+                  c.lines.head.isEmpty() && c.lines.foot.isEmpty() ? 8 : c.lines.fontSize);
         EXPECT_FALSE(opened.text().contains(QStringLiteral("#PAGE"))) << "the lines stay out of the text";
     }
 }
@@ -372,7 +374,8 @@ TEST(RtfDocument, ReadsTheHeadAndFootAWordProcessorWrites) {
         "{\\headerf \\pard\\plain first page\\par}{\\headerl \\pard\\plain left page\\par}\n"
         "{\\header \\pard\\plain \\fs18 {\\rtlch Left part}\\tab Page {\\field{\\*\\fldinst {\\rtlch  PAGE }}"
         "{\\fldrslt {\\rtlch 3}}} of {\\field{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}{\\fldrslt 9}}\\par}\n"
-        "{\\footer \\pard\\plain \\fs16 K\\u228\\'e4lte {\\field{\\*\\fldinst DATE}{\\fldrslt 18.12.2026}}\\par\\par}\n"
+        "{\\footer \\pard\\plain \\fs16 K\\u228\\'e4lte {\\field{\\*\\fldinst DATE}{\\fldrslt "
+        "18.12.2026}}\\par\\par}\n"
         "{\\footerf \\pard\\plain first foot\\par}\n"
         "\\pard\\plain body\\par}";
     QTemporaryDir dir;
@@ -558,9 +561,10 @@ TEST(RtfDocument, PageSetUpOutOfRangeIsNotTaken) {
         {"the smallest and the largest side", "\\paperw720\\paperh63360\\margl1\\margr2\\margt3\\margb4", 720,
          63360, 1, 3, 2, 4},
         {"a twip beyond either", "\\paperw719\\paperh63361", 11906, 16838, 1134, 1134, 1134, 1134},
-        {"the largest width and the smallest height", "\\paperw63360\\paperh720\\margl5\\margr6\\margt7\\margb8",
-         63360, 720, 5, 7, 6, 8},
-        {"a twip beyond either the other way", "\\paperw63361\\paperh719", 11906, 16838, 1134, 1134, 1134, 1134},
+        {"the largest width and the smallest height",
+         "\\paperw63360\\paperh720\\margl5\\margr6\\margt7\\margb8", 63360, 720, 5, 7, 6, 8},
+        {"a twip beyond either the other way", "\\paperw63361\\paperh719", 11906, 16838, 1134, 1134, 1134,
+         1134},
         {"margins leave a twip", "\\paperw2000\\paperh3000\\margl1000\\margr999\\margt1500\\margb1499", 2000,
          3000, 1000, 1500, 999, 1499},
     };
@@ -654,7 +658,8 @@ TEST(RtfDocument, ReaderBoundsHoldExactlyAtTheLimit) {
 
     const auto png = [](int width, int height, qsizetype padTo = 0) {
         QByteArray bytes = pngBytes(width, height);
-        if (padTo > bytes.size()) bytes.append(padTo - bytes.size(), '\0'); // read over behind the picture's end
+        if (padTo > bytes.size())
+            bytes.append(padTo - bytes.size(), '\0'); // read over behind the picture's end
         return bytes;
     };
     const auto picture = [](const QByteArray& bytes) {
@@ -672,7 +677,8 @@ TEST(RtfDocument, ReaderBoundsHoldExactlyAtTheLimit) {
         {"one pixel higher", picture(png(1, RtfReader::MaxPictureSide + 1)), {}},
         // 8000 x 1999 and 1 x 8000 are 16000000 pixels together: the third picture is one too many.
         {"pixels of all pictures together",
-         picture(png(8000, 1999)) + picture(png(1, 8000)) + picture(png(1, 2)), {29985, 120000}},
+         picture(png(8000, 1999)) + picture(png(1, 8000)) + picture(png(1, 2)),
+         {29985, 120000}},
         {"the most bytes of a picture", picture(png(4, 3, RtfReader::MaxPictureBytes)), {45}},
         {"one byte more", picture(png(4, 3, RtfReader::MaxPictureBytes + 1)), {}},
     };

@@ -295,7 +295,8 @@ TEST_F(ChosenUnit, ARowsChoiceWithoutADialogHoldsSiAndGivesThePositionAndEveryLi
                     << type << ": " << messages().join(" | ").toStdString();
                 const std::vector<FrmDatenblatt*> open = FrmDatenblatt::openReportWindows();
                 ASSERT_FALSE(open.empty()) << type;
-                EXPECT_TRUE(open.back()->document().text().contains(choice.value("typ").toString().trimmed())) << type;
+                EXPECT_TRUE(open.back()->document().text().contains(choice.value("typ").toString().trimmed()))
+                    << type;
             }
             closeReports();
             if (units == 2) {
@@ -417,9 +418,11 @@ TEST_F(ChosenUnit, EveryLinesSheetAndOfferNameThemselvesAndCountTheirPagesOnCont
         QString sheetName, offerName; ///< what the file name calls each document
     };
     const Words kWords[] = {
-        {D::I_Sp_D, "Angebots-Nr:", "Seite(n): #PAGE# von #PAGES#", "Geräte-Datenblatt", "Angebots-Datenblatt"},
-        {D::I_Sp_F, QString::fromUtf8("N° d'offre\u00A0:"), QString::fromUtf8("Page\u00A0: #PAGE# sur #PAGES#"),
-         "Fiche technique de l'appareil", "Fiche technique de l'offre"},
+        {D::I_Sp_D, "Angebots-Nr:", "Seite(n): #PAGE# von #PAGES#", "Geräte-Datenblatt",
+         "Angebots-Datenblatt"},
+        {D::I_Sp_F, QString::fromUtf8("N° d'offre\u00A0:"),
+         QString::fromUtf8("Page\u00A0: #PAGE# sur #PAGES#"), "Fiche technique de l'appareil",
+         "Fiche technique de l'offre"},
     };
     for (const LineCase& l : kLines) {
         for (const Words& w : kWords) {
@@ -444,7 +447,8 @@ TEST_F(ChosenUnit, EveryLinesSheetAndOfferNameThemselvesAndCountTheirPagesOnCont
                 EXPECT_EQ(lines.head.toStdString(), (title + '\t' + w.pageOfPages).toStdString()) << button;
                 EXPECT_EQ(lines.foot.toStdString(), "Kälte Nord Anlagenbau GmbH") << button;
                 // The name Save as, Export as PDF and print to file offer.
-                const QString fileName = (offer ? "A-2041 " : "") + unit + ' ' + (offer ? w.offerName : w.sheetName);
+                const QString fileName =
+                    (offer ? "A-2041 " : "") + unit + ' ' + (offer ? w.offerName : w.sheetName);
                 EXPECT_EQ(form->documentName().toStdString(), fileName.toStdString()) << button;
             }
             closeReports();

@@ -46,8 +46,8 @@ protected:
             lines->addItem(pos, number, name, price, "", "", "", "", false, "", "", false);
         bool prokoNull = false;
         data->addItem(pos, room, typ, lines->GetStringVariant(pos), 1000.0f, int16_t(quantity), "0",
-                      Cls_ProjectDefinitions().I_ADDED, lines->GetStringPreise(pos), "1000,00", "", "", "", "",
-                      "", false, 0.0, false, prokoNull, false, false, false, false, false);
+                      Cls_ProjectDefinitions().I_ADDED, lines->GetStringPreise(pos), "1000,00", "", "", "",
+                      "", "", false, 0.0, false, prokoNull, false, false, false, false, false);
     }
 
     std::unique_ptr<Cls_Art_Report> print(bool withLines = true) {
@@ -107,7 +107,8 @@ TEST_F(ArticleList, NoWordWiderThanItsCellInEveryLanguage) {
     for (int16_t language = Cls_Definitions::I_Sp_D; language <= Cls_Definitions::I_Sp_S; ++language) {
         controller.i_spracheflag = language;
         auto report = print();
-        cellfit::expectWordsFitTheirCells(report->form()->document(), QStringLiteral("article list %1").arg(language));
+        cellfit::expectWordsFitTheirCells(report->form()->document(),
+                                          QStringLiteral("article list %1").arg(language));
         report->form()->close();
     }
 }
@@ -198,7 +199,8 @@ TEST_F(ArticleList, ColumnsShareThePrintableWidth) {
     EXPECT_DOUBLE_EQ(report->printableWidth(), 9899.0);
     double sum = 0;
     for (int column = 1; column <= Cls_Art_Report::kColumns; ++column) {
-        const double width = *report->form()->document().tableCellAttribute(13, 30, column, ReportDocument::CellWidth);
+        const double width =
+            *report->form()->document().tableCellAttribute(13, 30, column, ReportDocument::CellWidth);
         EXPECT_NEAR(width, 9899.0 * Cls_Art_Report::kColumnShare[column - 1], 1.0) << column;
         sum += width;
     }
@@ -220,7 +222,7 @@ TEST_F(ArticleList, FixtureProjectToPdf) {
     auto report = print();
     QTemporaryDir dir;
     const QString pdf = qEnvironmentVariableIsSet("FRIMO_KEEP_PDF") ? qEnvironmentVariable("FRIMO_KEEP_PDF")
-                                                                     : dir.filePath("articles.pdf");
+                                                                    : dir.filePath("articles.pdf");
     QString error;
     ASSERT_TRUE(exportPdf(report->form()->document(), pdf, &error)) << error.toStdString();
     QFile file(pdf);

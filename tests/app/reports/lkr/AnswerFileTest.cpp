@@ -2,8 +2,8 @@
 // writer's refusals, and the whole caller run (parameter file in, search, offer saved, answer
 // written over the parameter file, program ended) with the failures that keep the program open.
 
-#include "ChoiceOfRow.h"
 #include "CallerRunFixture.h"
+#include "ChoiceOfRow.h"
 #include "DxReportFixture.h"
 #include "MessageBoxRecorder.h"
 #include "ReportWindowFixtures.h"
@@ -106,7 +106,8 @@ TEST(DxAnswerFile, WithoutAnAirInletTheRoomTemperatureIsEchoedAndNoRecordMeansAn
     c.Auswahlkriterien.setsprache(QString());
     QString parameters, results;
     frimo::answer::buildAnswer(c, UnitChoice{}, QString(), &parameters, &results);
-    EXPECT_TRUE(parameters.startsWith("P_language=de\r\nP_coolertype=aircooler\r\nP_devicetype=2\r\nP_TDiff=4\r\n"))
+    EXPECT_TRUE(
+        parameters.startsWith("P_language=de\r\nP_coolertype=aircooler\r\nP_devicetype=2\r\nP_TDiff=4\r\n"))
         << parameters.toStdString();
     EXPECT_FALSE(parameters.contains("P_opt_dt1"));
     EXPECT_EQ(results, "A_article=");
@@ -171,7 +172,8 @@ TEST(DxAnswerFile, TheWriterSaysWhyTheAnswerCannotBeWrittenInTheProgramsLanguage
          links},
         {D::I_Sp_D, dangling,
          "Die Output-Datei " + dangling +
-             " kann nicht geschrieben werden: sie ist eine symbolische Verknüpfung, die zu keiner Datei führt "
+             " kann nicht geschrieben werden: sie ist eine symbolische Verknüpfung, die zu keiner Datei "
+             "führt "
              "(ihr Ziel fehlt, oder die Verknüpfungen verweisen im Kreis aufeinander).",
          links},
         {D::I_Sp_D, dir.path(), "Der eingegebene Pfad ist ein Verzeichnis.", true},
@@ -481,11 +483,12 @@ TEST_F(CallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
     const auto record = std::dynamic_pointer_cast<Cls_LKDReportdata>(app->getCtrlr().reportData(D::I_LKR));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->s_GeraeteBez, article);
-    EXPECT_TRUE(answer.startsWith("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=2\r\nP_airinlet=2\r\n"
-                                  "P_opt_dt1=true\r\nP_evapor=-6\r\nP_qcapacity=5\r\nP_combo_refrigerant=R404A\r\n"))
+    EXPECT_TRUE(
+        answer.startsWith("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=2\r\nP_airinlet=2\r\n"
+                          "P_opt_dt1=true\r\nP_evapor=-6\r\nP_qcapacity=5\r\nP_combo_refrigerant=R404A\r\n"))
         << answer.toStdString();
-    EXPECT_TRUE(answer.contains("\r\nA_dateiname=angebot.rtf\r\nA_dateipfad=" + rtf + "\r\nA_article=" +
-                                record->s_GeraeteArtNr + "\r\n"))
+    EXPECT_TRUE(answer.contains("\r\nA_dateiname=angebot.rtf\r\nA_dateipfad=" + rtf +
+                                "\r\nA_article=" + record->s_GeraeteArtNr + "\r\n"))
         << answer.toStdString();
     EXPECT_TRUE(app->isEnded());
     EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
@@ -509,8 +512,8 @@ TEST_F(CallerRun, AStartWithoutAnAirInletTripsOverNoNumberFormat) {
     for (const char* name : {"tf_Lufteintritt", "tf_Traum", "tf_QoKaelteleistung"}) {
         auto* box = dx->widget()->findChild<QLineEdit*>(QLatin1String(name));
         ASSERT_NE(box, nullptr) << name;
-        EXPECT_TRUE(frimo::parseLocaleNumber(box->text(), c.Envirement().separators())) << name << " "
-                                                                                        << box->text().toStdString();
+        EXPECT_TRUE(frimo::parseLocaleNumber(box->text(), c.Envirement().separators()))
+            << name << " " << box->text().toStdString();
     }
 }
 

@@ -22,11 +22,11 @@
 #include "reports/lkr/Cls_DAO_LKDReport.h"
 
 #include <QDir>
-#include <QSqlQuery>
-#include <QSqlError>
-#include <QTemporaryDir>
 #include <QImage>
 #include <QPainter>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -129,9 +129,13 @@ TEST_F(DxReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
     const struct {
         const char* factor;
         bool discount;
-    } cases[] = {{"1", false}, {"1,0", false}, {"1,00", false}, {"0,8", true},
-                   // a stored factor that is no number gives no discount either
-                   {"x", false}, {"1,0x", false}};
+    } cases[] = {{"1", false},
+                 {"1,0", false},
+                 {"1,00", false},
+                 {"0,8", true},
+                 // a stored factor that is no number gives no discount either
+                 {"x", false},
+                 {"1,0x", false}};
     for (const auto& c : cases) {
         controller->Envirement().setRabattFaktor(QLatin1String(c.factor));
         StandInVariants dialog;
@@ -208,8 +212,7 @@ TEST_F(DxReport, ARussianDataSheetWritesTheFanUnitsAsItsOtherUnits) {
     ReportDocument& doc = form->document();
     auto field = [&](const char* name) {
         int16_t id = 0;
-        if (!frimo::report::findField(doc, QLatin1String(name), id))
-            return QStringLiteral("<none>");
+        if (!frimo::report::findField(doc, QLatin1String(name), id)) return QStringLiteral("<none>");
         doc.setCurrentField(id);
         return doc.fieldText();
     };
@@ -241,7 +244,8 @@ TEST_F(DxReport, PagesToLookAtInEnglishFrenchAndRussian) {
             const ReportDocument& doc = form->document();
             constexpr int kDpi = 110;
             for (int page = 1; page <= doc.pageCount(); ++page) {
-                QImage image(doc.pageWidth() * kDpi / 1440, doc.pageHeight() * kDpi / 1440, QImage::Format_RGB32);
+                QImage image(doc.pageWidth() * kDpi / 1440, doc.pageHeight() * kDpi / 1440,
+                             QImage::Format_RGB32);
                 image.setDotsPerMeterX(int(kDpi / 0.0254));
                 image.setDotsPerMeterY(int(kDpi / 0.0254));
                 image.fill(Qt::white);
@@ -342,7 +346,8 @@ TEST_F(DxReport, SheetAndOfferExportAsPdfOfTheirPages) {
         chooseTwoOptions(dialog, "1.125,50");
         FrmDatenblatt* form = report(row, type, &dialog);
         ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-        const QString name = type == D::I_GERAETEBLATT ? QStringLiteral("lkr_sheet") : QStringLiteral("lkr_offer");
+        const QString name =
+            type == D::I_GERAETEBLATT ? QStringLiteral("lkr_sheet") : QStringLiteral("lkr_offer");
         const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
@@ -402,7 +407,8 @@ TEST_F(DxReport, TheFrontViewShowsTheUnitsFans) {
             ++units;
             const QString unit = q.value(0).toString();
             const QString drawing = q.value(2).toString();
-            EXPECT_TRUE(drawing.endsWith(QStringLiteral("_%1_vorne.bmp").arg(q.value(1).toInt()))) << unit.toStdString() << ": " << drawing.toStdString();
+            EXPECT_TRUE(drawing.endsWith(QStringLiteral("_%1_vorne.bmp").arg(q.value(1).toInt())))
+                << unit.toStdString() << ": " << drawing.toStdString();
             EXPECT_FALSE(frimo::findPicture(QStringLiteral("\\Bilder\\Zeichnungen\\") + drawing).isEmpty())
                 << drawing.toStdString();
         }
@@ -433,7 +439,8 @@ TEST_F(DxReport, EveryDimensionDrawingTheCatalogueNamesIsShipped) {
 TEST_F(DxReport, TheSecondSpeedIsFoundWithoutMovingTheChosenRowAndThePedSentenceIsItsOwn) {
     search();
     const auto rows = rowsByType();
-    auto two = std::find_if(rows.begin(), rows.end(), [](const auto& entry) { return entry.second.size() == 2; });
+    auto two =
+        std::find_if(rows.begin(), rows.end(), [](const auto& entry) { return entry.second.size() == 2; });
     ASSERT_NE(two, rows.end());
     // The chosen row is the first of the unit; its other speed stands below it with another class.
     const int chosen = two->second.front();
@@ -559,7 +566,8 @@ TEST_F(DxReport, OfferPricesWithoutADialogTotal) {
     const int row = rowWithSpeeds(1);
     items().move(row);
     const double price = items().value(QStringLiteral("preis")).toDouble();
-    const QString priceText = frimo::formatNumber(price, QStringLiteral("0.00"), controller->Envirement().separators());
+    const QString priceText =
+        frimo::formatNumber(price, QStringLiteral("0.00"), controller->Envirement().separators());
     ASSERT_NE(price, 0);
 
     // Two options and no total: the unit costs the row's price, and the last option keeps its own.
@@ -680,7 +688,7 @@ TEST_F(DxReport, ConnectionSizes) {
     dao.AppControler = controller.get();
     struct Case {
         const char *in, *out;
-        const char* note;     ///< the product note before
+        const char* note; ///< the product note before
         const char *textIn, *textOut, *noteAfter;
         int16_t language = D::I_Sp_D;
         int16_t units = 1;
@@ -823,8 +831,10 @@ TEST_F(DxReport, FamilyTextsMaterialsAndDesignation) {
     const struct {
         const char* bez;
         const char* family;
-    } families[] = {{"qx 1-01A", "Hochleistungsluftkühler VELGO"}, {"JX 2", "Deckenluftkühler VELGO"},
-                    {"UX 1", "Permanentluftkühler VELGO"},     {"IX 1", "Industrieluftkühler VELGO"},
+    } families[] = {{"qx 1-01A", "Hochleistungsluftkühler VELGO"},
+                    {"JX 2", "Deckenluftkühler VELGO"},
+                    {"UX 1", "Permanentluftkühler VELGO"},
+                    {"IX 1", "Industrieluftkühler VELGO"},
                     {"XY 1", "vorher"}};
     for (const auto& f : families) {
         Cls_LKDReportdata data;
@@ -842,22 +852,72 @@ TEST_F(DxReport, FamilyTextsMaterialsAndDesignation) {
 // SI and in US units: every value stands in the unit its label names (the altitude, kept in
 // metres, too).
 TEST_F(DxReport, EveryValueIsInTheUnitOfItsLabel) {
-    const std::vector<unitlabels::Pair> pairs = {
-        {"WQ1", "WKLstg"}, {"WtL11", "tL1"}, {"WtL21", "tL2"}, {"WVT1", "Temp1"}, {"WDT11", "DT1"},
-        {"Wt0h1", "Temp2"}, {"WDZa1", "WDZahl"}, {"WQ2", "WKLstg"}, {"WtL12", "tL1"}, {"WtL22", "tL2"},
-        {"WVT2", "Temp1"}, {"WDT12", "DT1"}, {"Wt0h2", "Temp2"}, {"WDZa2", "WDZahl"},
-        {"WLstrom1", "m3/h"}, {"WLstrom2", "m3/h"}, {"WBWeite1", "M_m1"}, {"WBWeite2", "M_m1"},
-        {"WidDrZa", "WidDrZa"}, {"WKoerper", "M1_kW"}, {"WWanne", "M3_kW"}, {"Wgesamt", "M4_kW"},
-        {"WFlaeche", "M1_m2"}, {"WLAbstand", "M1_mm"}, {"WRInhalt", "M1_l"}, {"quN", "quN"}, {"WquN", "M2_kW"},
-        {"tNh", "tNh"}, {"WtNh", "M1_oC"}, {"tN", "tN"}, {"WtN", "M2_oC"}, {"WFDurchm", "M2_mm"},
-        {"TMin", "M3_oC"}, {"TMax", "M3_oC"}, {"WBDrZa1", "M2_min-1"}, {"WBDrZa2", "M2_min-1"},
-        {"MDrZa1", "M3_min-1"}, {"MDrZa2", "M3_min-1"}, {"WBLstg1", "M1_Watt"}, {"WBLstg2", "M1_Watt"},
-        {"WMLstg1", "M2_Watt"}, {"WMLstg2", "M2_Watt"}, {"WBStauf1", "M1_A"}, {"WBStauf2", "M1_A"},
-        {"WMStauf1", "M2_A"}, {"WMStauf2", "M2_A"}, {"WSchallstg1", "M1_dB(A)"}, {"WSchallstg2", "M1_dB(A)"},
-        {"WLpa1", "M2_dB(A)"}, {"WLpa2", "M2_dB(A)"}, {"Lpa", "Lpa"}, {"WAnschE", "M4_mm"}, {"WAnschA", "M3_mm"},
-        {"WNGew", "M1_kg"}, {"WBGew", "M2_kg"}, {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"},
-        {"WL", "WL"}, {"WF", "WF"}, {"WA", "WA"}, {"WW", "WW"}, {"WHv", "WHv"}, {"GeraeteMasse", "GeraeteMasse"},
-        {"PackMasse", "PackMasse"}};
+    const std::vector<unitlabels::Pair> pairs = {{"WQ1", "WKLstg"},
+                                                 {"WtL11", "tL1"},
+                                                 {"WtL21", "tL2"},
+                                                 {"WVT1", "Temp1"},
+                                                 {"WDT11", "DT1"},
+                                                 {"Wt0h1", "Temp2"},
+                                                 {"WDZa1", "WDZahl"},
+                                                 {"WQ2", "WKLstg"},
+                                                 {"WtL12", "tL1"},
+                                                 {"WtL22", "tL2"},
+                                                 {"WVT2", "Temp1"},
+                                                 {"WDT12", "DT1"},
+                                                 {"Wt0h2", "Temp2"},
+                                                 {"WDZa2", "WDZahl"},
+                                                 {"WLstrom1", "m3/h"},
+                                                 {"WLstrom2", "m3/h"},
+                                                 {"WBWeite1", "M_m1"},
+                                                 {"WBWeite2", "M_m1"},
+                                                 {"WidDrZa", "WidDrZa"},
+                                                 {"WKoerper", "M1_kW"},
+                                                 {"WWanne", "M3_kW"},
+                                                 {"Wgesamt", "M4_kW"},
+                                                 {"WFlaeche", "M1_m2"},
+                                                 {"WLAbstand", "M1_mm"},
+                                                 {"WRInhalt", "M1_l"},
+                                                 {"quN", "quN"},
+                                                 {"WquN", "M2_kW"},
+                                                 {"tNh", "tNh"},
+                                                 {"WtNh", "M1_oC"},
+                                                 {"tN", "tN"},
+                                                 {"WtN", "M2_oC"},
+                                                 {"WFDurchm", "M2_mm"},
+                                                 {"TMin", "M3_oC"},
+                                                 {"TMax", "M3_oC"},
+                                                 {"WBDrZa1", "M2_min-1"},
+                                                 {"WBDrZa2", "M2_min-1"},
+                                                 {"MDrZa1", "M3_min-1"},
+                                                 {"MDrZa2", "M3_min-1"},
+                                                 {"WBLstg1", "M1_Watt"},
+                                                 {"WBLstg2", "M1_Watt"},
+                                                 {"WMLstg1", "M2_Watt"},
+                                                 {"WMLstg2", "M2_Watt"},
+                                                 {"WBStauf1", "M1_A"},
+                                                 {"WBStauf2", "M1_A"},
+                                                 {"WMStauf1", "M2_A"},
+                                                 {"WMStauf2", "M2_A"},
+                                                 {"WSchallstg1", "M1_dB(A)"},
+                                                 {"WSchallstg2", "M1_dB(A)"},
+                                                 {"WLpa1", "M2_dB(A)"},
+                                                 {"WLpa2", "M2_dB(A)"},
+                                                 {"Lpa", "Lpa"},
+                                                 {"WAnschE", "M4_mm"},
+                                                 {"WAnschA", "M3_mm"},
+                                                 {"WNGew", "M1_kg"},
+                                                 {"WBGew", "M2_kg"},
+                                                 {"WHoehe", "M1_H"},
+                                                 {"WH", "WH"},
+                                                 {"WB", "WB"},
+                                                 {"WT", "WT"},
+                                                 {"WL", "WL"},
+                                                 {"WF", "WF"},
+                                                 {"WA", "WA"},
+                                                 {"WW", "WW"},
+                                                 {"WHv", "WHv"},
+                                                 {"GeraeteMasse", "GeraeteMasse"},
+                                                 {"PackMasse", "PackMasse"}};
     int searches = 0;
     for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT})
         for (const std::size_t speeds : {std::size_t(1), std::size_t(2)}) {
@@ -875,18 +935,26 @@ TEST_F(DxReport, EveryValueIsInTheUnitOfItsLabel) {
                 controller->UserData().levelLKR = 1000;
                 StandInVariants dialog;
                 const QStringList fields = {QStringLiteral("typ"), QStringLiteral("drehzahl")};
-                const int row = system == 2 ? rowWithSpeeds(speeds) : unitlabels::rowWithKey(items(), fields, key);
+                const int row =
+                    system == 2 ? rowWithSpeeds(speeds) : unitlabels::rowWithKey(items(), fields, key);
                 ASSERT_GE(row, 0) << "no row of " << key.join(QLatin1Char('/')).toStdString();
                 if (system == 2) key = unitlabels::rowKey(items(), row, fields);
                 FrmDatenblatt* form = report(row, type, &dialog);
                 ASSERT_NE(form, nullptr);
                 shown[system - 1] = unitlabels::fields(form->document());
                 if (system == 2 && speeds == 2)
-                    expectGolden(QLatin1String(type == D::I_GERAETEBLATT ? "sheet_us_units" : "offer_us_units"),
-                                 dump(form->document()));
+                    expectGolden(
+                        QLatin1String(type == D::I_GERAETEBLATT ? "sheet_us_units" : "offer_us_units"),
+                        dump(form->document()));
                 // FRIMO_PDF_DIR=folder keeps the US documents to look at.
-                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty()) {
-                    EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("dx_us_%1_%2.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")).arg(speeds))));
+                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR");
+                    system == 2 && !folder.isEmpty()) {
+                    EXPECT_TRUE(
+                        exportPdf(form->document(),
+                                  QDir(folder).filePath(
+                                      QStringLiteral("dx_us_%1_%2.pdf")
+                                          .arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer"))
+                                          .arg(speeds))));
                 }
                 form->close();
             }

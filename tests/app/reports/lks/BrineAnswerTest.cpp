@@ -3,9 +3,9 @@
 // on one line, and the whole caller run (parameter file in, search, offer saved, answer written
 // over the parameter file, program ended).
 
-#include "ChoiceOfRow.h"
 #include "BrineWindowFixture.h"
 #include "CallerRunFixture.h"
+#include "ChoiceOfRow.h"
 #include "ReportWindowFixtures.h"
 
 #include "AnswerFile.h"
@@ -88,7 +88,8 @@ TEST(BrineAnswerFile, TheBrineBlockMatchesItsGoldenFiles) {
         QString text = frimo::answer::buildAnswer(
             c, brineChoice(full), QStringLiteral("A_dateiname=offer.rtf\r\nA_dateipfad=/home/u/offer.rtf"));
         text.replace("\r\n", "\n");
-        const QString path = QStringLiteral(FRIMO_TEST_DATA_DIR "/") + (full ? "answer_brine.txt" : "answer_brine_empty.txt");
+        const QString path =
+            QStringLiteral(FRIMO_TEST_DATA_DIR "/") + (full ? "answer_brine.txt" : "answer_brine_empty.txt");
         if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {
             writeFile(path, (text + "\n").toUtf8());
             continue;
@@ -96,7 +97,8 @@ TEST(BrineAnswerFile, TheBrineBlockMatchesItsGoldenFiles) {
         EXPECT_EQ(text + "\n", readAll(path));
         if (!full) {
             // Each connection stays one line of the answer, its second line joined with a blank.
-            EXPECT_TRUE(text.contains("\nA_connection_on=2x28 (2 Kreise) mm\nA_connection_off=2x28 (2 Kreise) mm"))
+            EXPECT_TRUE(
+                text.contains("\nA_connection_on=2x28 (2 Kreise) mm\nA_connection_off=2x28 (2 Kreise) mm"))
                 << text.toStdString();
             EXPECT_TRUE(text.contains("\nA_distributioni=6\n"));
             EXPECT_FALSE(text.contains("A_distribution="));
@@ -152,10 +154,11 @@ protected:
 
 TEST_F(BrineCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
     const QString parameters = dir.filePath("auftrag.txt");
-    writeFile(parameters, "P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=0\r\n"
-                          "P_combo_brine=Ethylenglykol/Wasser\r\nP_conc=34\r\nP_airinlet=2\r\nP_humidity=85\r\n"
-                          "P_brineinlet=-8\r\nP_brineoutlet=-4\r\nP_qcapacity=4\r\nP_QX=QX\r\nP_lamA=A\r\nP_lamB=B\r\n"
-                          "P_lamK=K\r\nP_lamL=L\r\n");
+    writeFile(parameters,
+              "P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=0\r\n"
+              "P_combo_brine=Ethylenglykol/Wasser\r\nP_conc=34\r\nP_airinlet=2\r\nP_humidity=85\r\n"
+              "P_brineinlet=-8\r\nP_brineoutlet=-4\r\nP_qcapacity=4\r\nP_QX=QX\r\nP_lamA=A\r\nP_lamB=B\r\n"
+              "P_lamK=K\r\nP_lamL=L\r\n");
     app = std::make_unique<Cls_AppObject>();
     Cls_Controler& c = app->getCtrlr();
     c.IsTaviAufrufer = true;
@@ -177,10 +180,11 @@ TEST_F(BrineCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded)
     EXPECT_TRUE(answer.startsWith("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=0\r\n"
                                   "P_combo_brine=Ethylenglykol/Wasser\r\nP_conc=34\r\nP_airinlet=2\r\n"))
         << answer.toStdString();
-    EXPECT_TRUE(answer.contains("\r\nA_dateiname=angebot.rtf\r\nA_dateipfad=" + rtf + "\r\nA_article=" +
-                                record->s_SLK_Var + "\r\nA_distributioni="))
+    EXPECT_TRUE(answer.contains("\r\nA_dateiname=angebot.rtf\r\nA_dateipfad=" + rtf +
+                                "\r\nA_article=" + record->s_SLK_Var + "\r\nA_distributioni="))
         << answer.toStdString();
-    EXPECT_TRUE(answer.contains("\r\nA_connection_on=" + record->s_AnschlussEin + " " + record->s_Anschl_Mass_Einh))
+    EXPECT_TRUE(
+        answer.contains("\r\nA_connection_on=" + record->s_AnschlussEin + " " + record->s_Anschl_Mass_Einh))
         << answer.toStdString();
     EXPECT_TRUE(app->isEnded());
     EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();

@@ -5,11 +5,11 @@
 // than the name, connection sizes converted without their unit, a two-circuit connection
 // splitting its answer line).
 
-#include "ChoiceOfRow.h"
 #include "BrineWindowFixture.h"
+#include "ChoiceOfRow.h"
+#include "DocumentDump.h"
 #include "ElectricDefrost.h"
 #include "LanguageCheck.h"
-#include "DocumentDump.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "ShadowTables.h"
@@ -36,15 +36,15 @@
 
 #include "core/model/NumberFormat.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
-#include <QAction>
 #include <QKeySequence>
+#include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -151,7 +151,9 @@ protected:
     }
 
     // The brine golden files hold the report-built tables only.
-    static QString dump(ReportDocument& doc) { return docdump::dump(doc, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}); }
+    static QString dump(ReportDocument& doc) {
+        return docdump::dump(doc, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    }
     static void expectGolden(const QString& name, const QString& text) { docdump::expectGolden(name, text); }
 
     static QString field(ReportDocument& doc, const QString& name) {
@@ -181,18 +183,19 @@ void chooseTwoOptions(StandInVariants& dialog, const QString& total) {
 
 /// Twelve accessory rows and the total: thirteen rows.
 void chooseTwelveOptions(StandInVariants& dialog) {
-    const char* boxes[][3] = {{"Check_gehaeusetopfwisoliert", "tf_topfwisoliert", "tf_topfwisoliertPreis"},
-                              {"Check_gehaeuseventklappbar", "tf_ventklappbar", "tf_ventklappbarPreis"},
-                              {"Check_gehaeusetopfwklappbar", "tf_topfwklappbar", "tf_topfwklappbarPreis"},
-                              {"Check_gehaeuseedelstahl", "tf_edelstahl", "tf_edelstahlPreis"},
-                              {"Check_abtauzbhvusken", "tf_zbhvusken", "tf_zbhvuskenPreis"},
-                              {"Check_abtauzbhansaughaube", "tf_zbhansaughaube", "tf_zbhansaughaubePreis"},
-                              {"Check_abtauzbhjorumvask", "tf_zbhjorumvask", "tf_zbhjorumvaskPreis"},
-                              {"Check_abtauzbhventringheiz", "tf_zbhventringheiz", "tf_zbhventringheizPreis"},
-                              {"Check_VentZbhreparaturschalter", "tf_Zbhreparaturschalter", "tf_ZbhreparaturschalterPreis"},
-                              {"Check_VentZbhklemmdose", "tf_Zbhklemmdose", "tf_ZbhklemmdosePreis"},
-                              {"Check_LuftZbhTextiladapter", "tf_ZbhTextiladapter", "tf_ZbhTextiladapterPreis"},
-                              {"Check_LuftZbhLuftfilter", "tf_ZbhLuftfilter", "tf_ZbhLuftfilterPreis"}};
+    const char* boxes[][3] = {
+        {"Check_gehaeusetopfwisoliert", "tf_topfwisoliert", "tf_topfwisoliertPreis"},
+        {"Check_gehaeuseventklappbar", "tf_ventklappbar", "tf_ventklappbarPreis"},
+        {"Check_gehaeusetopfwklappbar", "tf_topfwklappbar", "tf_topfwklappbarPreis"},
+        {"Check_gehaeuseedelstahl", "tf_edelstahl", "tf_edelstahlPreis"},
+        {"Check_abtauzbhvusken", "tf_zbhvusken", "tf_zbhvuskenPreis"},
+        {"Check_abtauzbhansaughaube", "tf_zbhansaughaube", "tf_zbhansaughaubePreis"},
+        {"Check_abtauzbhjorumvask", "tf_zbhjorumvask", "tf_zbhjorumvaskPreis"},
+        {"Check_abtauzbhventringheiz", "tf_zbhventringheiz", "tf_zbhventringheizPreis"},
+        {"Check_VentZbhreparaturschalter", "tf_Zbhreparaturschalter", "tf_ZbhreparaturschalterPreis"},
+        {"Check_VentZbhklemmdose", "tf_Zbhklemmdose", "tf_ZbhklemmdosePreis"},
+        {"Check_LuftZbhTextiladapter", "tf_ZbhTextiladapter", "tf_ZbhTextiladapterPreis"},
+        {"Check_LuftZbhLuftfilter", "tf_ZbhLuftfilter", "tf_ZbhLuftfilterPreis"}};
     int n = 0;
     for (const auto& box : boxes) {
         dialog.check(box[0], QStringLiteral("Zubehör %1").arg(++n), true);
@@ -213,7 +216,8 @@ TEST_F(BrineReport, DocumentsMatchTheirGoldenDumps) {
         const char* name;
         int row;
         int16_t type;
-        int options; ///< 0 none, 1 only the total, 2 one option and the total, 3 two and the total, 13 twelve and the total
+        int options; ///< 0 none, 1 only the total, 2 one option and the total, 3 two and the total, 13 twelve
+                     ///< and the total
         const char* currency;
         const char* discount;
         const char* tax;
@@ -289,8 +293,8 @@ RecordSet selectionFixture() {
     RecordSet set;
     for (const char* name : {"typ", "SK_Var"})
         set.appendField(QLatin1String(name), RecordSet::FieldType::Text);
-    for (const char* name : {"LuftStrom", "wurf", "drehzahl", "LWA", "LPA", "Dps", "tL2", "tC1", "wC", "x", "Flaeche", "Qo",
-                             "VC", "RL", "Leistung", "PED_Class", "Fgrp", "XChanged"})
+    for (const char* name : {"LuftStrom", "wurf", "drehzahl", "LWA", "LPA", "Dps", "tL2", "tC1", "wC", "x",
+                             "Flaeche", "Qo", "VC", "RL", "Leistung", "PED_Class", "Fgrp", "XChanged"})
         set.appendField(QLatin1String(name), RecordSet::FieldType::Double);
     return set;
 }
@@ -316,8 +320,10 @@ int addSecondSpeed(Cls_Controler& controller, RecordSet& set, int row) {
     for (int f = 0; f < set.fieldCount(); ++f)
         set.setValue(f, values[f]);
     set.setValue(QStringLiteral("drehzahl"), *other);
-    set.setValue(QStringLiteral("Leistung"), values[set.fieldIndex(QStringLiteral("Leistung"))].toDouble() * 0.75);
-    set.setValue(QStringLiteral("LuftStrom"), values[set.fieldIndex(QStringLiteral("LuftStrom"))].toDouble() * 0.7);
+    set.setValue(QStringLiteral("Leistung"),
+                 values[set.fieldIndex(QStringLiteral("Leistung"))].toDouble() * 0.75);
+    set.setValue(QStringLiteral("LuftStrom"),
+                 values[set.fieldIndex(QStringLiteral("LuftStrom"))].toDouble() * 0.7);
     set.setValue(QStringLiteral("wurf"), 8.4);
     set.setValue(QStringLiteral("LPA"), 31);
     set.setValue(QStringLiteral("LWA"), 62);
@@ -327,7 +333,8 @@ int addSecondSpeed(Cls_Controler& controller, RecordSet& set, int row) {
     set.update();
     for (int i = 0; i < set.recordCount(); ++i) {
         set.move(i);
-        if (set.value(QStringLiteral("typ")).toString() == typ && set.value(QStringLiteral("drehzahl")).toDouble() == speed)
+        if (set.value(QStringLiteral("typ")).toString() == typ &&
+            set.value(QStringLiteral("drehzahl")).toDouble() == speed)
             return i;
     }
     return -1;
@@ -385,7 +392,8 @@ TEST_F(BrineReport, SheetAndOfferExportAsPdfOfTheirPages) {
         chooseTwoOptions(dialog, "1.125,50");
         FrmDatenblatt* form = report(row, type, &dialog);
         ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-        const QString name = type == D::I_GERAETEBLATT ? QStringLiteral("lks_sheet") : QStringLiteral("lks_offer");
+        const QString name =
+            type == D::I_GERAETEBLATT ? QStringLiteral("lks_sheet") : QStringLiteral("lks_offer");
         const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
@@ -472,8 +480,11 @@ TEST_F(BrineReport, TheSecondSpeedsDutyStandsInTheUnitsOfTheFirstInUsUnits) {
     ReportDocument& doc = form->document();
     const struct {
         const char *speed1, *speed2, *text;
-    } cases[] = {{"WtL11", "WtL12", "35,6"}, {"WSEin11", "WSEin12", "17,6"}, {"WSAus11", "WSAus12", "24,8"},
-                 {"WLF11", "WLF12", "85"},   {"WDzahl11", "WDZahl12", nullptr}};
+    } cases[] = {{"WtL11", "WtL12", "35,6"},
+                 {"WSEin11", "WSEin12", "17,6"},
+                 {"WSAus11", "WSAus12", "24,8"},
+                 {"WLF11", "WLF12", "85"},
+                 {"WDzahl11", "WDZahl12", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.speed2);
         if (c.text != nullptr) {
@@ -494,15 +505,19 @@ TEST_F(BrineReport, TheFansOperatingModeIsNamedInTheDocumentsLanguage) {
     const struct {
         int16_t language;
         const char* mode;
-    } cases[] = {{D::I_Sp_D, "Dreieck"}, {D::I_Sp_E, "Delta"}, {D::I_Sp_F, "Triangle"},
-                 {D::I_Sp_R, "Треугольник"}, {D::I_Sp_S, "Triángulo"}};
+    } cases[] = {{D::I_Sp_D, "Dreieck"},
+                 {D::I_Sp_E, "Delta"},
+                 {D::I_Sp_F, "Triangle"},
+                 {D::I_Sp_R, "Треугольник"},
+                 {D::I_Sp_S, "Triángulo"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         controller->i_spracheflag = c.language;
         FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, nullptr);
         ASSERT_NE(form, nullptr);
         for (const char* name : {"WBetrArt1", "MBetrArt1"})
-            EXPECT_EQ(field(form->document(), QLatin1String(name)).trimmed(), QString::fromUtf8(c.mode)) << name;
+            EXPECT_EQ(field(form->document(), QLatin1String(name)).trimmed(), QString::fromUtf8(c.mode))
+                << name;
         form->close();
     }
     EXPECT_EQ(frimo::report::catalogueModeText(QStringLiteral("stern"), D::I_Sp_E), QStringLiteral("Star"));
@@ -573,7 +588,8 @@ TEST_F(BrineReport, AChangedCircuitCountNamesTheArticleOnlyForSeriesWithCircuitV
         const char* skVar;
         bool xChanged;
         const char* shown; ///< empty: both fields empty
-    } const cases[] = {{"3120204", true, "3120204 V2.04"}, {"3070204", true, ""}, {"3070204", false, "3070204"}};
+    } const cases[] = {
+        {"3120204", true, "3120204 V2.04"}, {"3070204", true, ""}, {"3070204", false, "3070204"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skVar);
         items().move(row);
@@ -607,23 +623,73 @@ TEST_F(BrineReport, EveryValueIsInTheUnitOfItsLabel) {
     // The result set keeps the throw as a whole number, so in US units it is rounded to whole feet
     // (39 ft for 12 m): up to half a foot, about 1 % of these throws.
     constexpr double kThrowInWholeFeet = 0.015;
-    const std::vector<unitlabels::Pair> pairs = {
-        {"WQ1", "WKLstg"}, {"WDrV11", "WDrVerl"}, {"WtL11", "tL1"}, {"WLF11", "WLFeuchte"}, {"WSEin11", "WSEintr"},
-        {"WSAus11", "WSAustr"}, {"WKM11", "WKM11"}, {"WStrX11", "WStraenge"}, {"WDzahl11", "WDZahl"},
-        {"WQ2", "WKLstg"}, {"WDrV12", "WDrVerl"}, {"WtL12", "tL1"}, {"WLF12", "WLFeuchte"}, {"WSEin12", "WSEintr"},
-        {"WSAus12", "WSAustr"}, {"WKM12", "WKM12"}, {"WStrX12", "WStraenge"}, {"WDZahl12", "WDZahl"},
-        {"WLStrom1", "M1_LStr"}, {"WLStrom2", "M1_LStr"}, {"WBWeite1", "M1_m", kThrowInWholeFeet}, {"WBWeite2", "M1_m", kThrowInWholeFeet},
-        {"WidDrZa", "WidDrZa"}, {"WKoerper", "M1_Lstg"}, {"WWanne", "M2_Lstg"}, {"Wgesamt", "M3_Lstg"},
-        {"WFlaeche", "M1_Fl"}, {"WLAustr", "M1_oC"}, {"WRInhalt", "M1_L"}, {"WLAbstand", "M1_Abstd"},
-        {"WSoleGeschw", "M1_m/s"}, {"WSoleVol", "M1_Vol"}, {"WFDurchm", "M2_mm"}, {"TMin", "M2_oC"},
-        {"TMax", "M2_oC"}, {"WBDrZa1", "M2_min-1"}, {"WBDrZa2", "M2_min-1"}, {"MDrZa1", "M3_min-1"},
-        {"MDrZa2", "M3_min-1"}, {"WBLstg1", "M1_Watt"}, {"WBLstg2", "M1_Watt"}, {"WMLstg1", "M2_Watt"},
-        {"WMLstg2", "M2_Watt"}, {"WBStauf1", "M1_A"}, {"WBStauf2", "M1_A"}, {"WMStauf1", "M2_A"},
-        {"WMStauf2", "M2_A"}, {"WSchallstg1", "M1_dBA"}, {"WSchallstg2", "M1_dBA"}, {"WLpa1", "M2_dBA"},
-        {"WLpa2", "M2_dBA"}, {"Lpa", "Lpa"}, {"WNGew", "M1_Gew"}, {"WBGew", "M2_Gew"}, {"WAnschE", "M1_Rohr"},
-        {"WAnschA", "M2_Rohr"}, {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"}, {"WL", "WL"},
-        {"WF", "WF"}, {"WA", "WA"}, {"WW", "WW"}, {"WHv", "WHv"}, {"GeraeteMasse", "GeraeteMasse"},
-        {"PackMasse", "PackMasse"}};
+    const std::vector<unitlabels::Pair> pairs = {{"WQ1", "WKLstg"},
+                                                 {"WDrV11", "WDrVerl"},
+                                                 {"WtL11", "tL1"},
+                                                 {"WLF11", "WLFeuchte"},
+                                                 {"WSEin11", "WSEintr"},
+                                                 {"WSAus11", "WSAustr"},
+                                                 {"WKM11", "WKM11"},
+                                                 {"WStrX11", "WStraenge"},
+                                                 {"WDzahl11", "WDZahl"},
+                                                 {"WQ2", "WKLstg"},
+                                                 {"WDrV12", "WDrVerl"},
+                                                 {"WtL12", "tL1"},
+                                                 {"WLF12", "WLFeuchte"},
+                                                 {"WSEin12", "WSEintr"},
+                                                 {"WSAus12", "WSAustr"},
+                                                 {"WKM12", "WKM12"},
+                                                 {"WStrX12", "WStraenge"},
+                                                 {"WDZahl12", "WDZahl"},
+                                                 {"WLStrom1", "M1_LStr"},
+                                                 {"WLStrom2", "M1_LStr"},
+                                                 {"WBWeite1", "M1_m", kThrowInWholeFeet},
+                                                 {"WBWeite2", "M1_m", kThrowInWholeFeet},
+                                                 {"WidDrZa", "WidDrZa"},
+                                                 {"WKoerper", "M1_Lstg"},
+                                                 {"WWanne", "M2_Lstg"},
+                                                 {"Wgesamt", "M3_Lstg"},
+                                                 {"WFlaeche", "M1_Fl"},
+                                                 {"WLAustr", "M1_oC"},
+                                                 {"WRInhalt", "M1_L"},
+                                                 {"WLAbstand", "M1_Abstd"},
+                                                 {"WSoleGeschw", "M1_m/s"},
+                                                 {"WSoleVol", "M1_Vol"},
+                                                 {"WFDurchm", "M2_mm"},
+                                                 {"TMin", "M2_oC"},
+                                                 {"TMax", "M2_oC"},
+                                                 {"WBDrZa1", "M2_min-1"},
+                                                 {"WBDrZa2", "M2_min-1"},
+                                                 {"MDrZa1", "M3_min-1"},
+                                                 {"MDrZa2", "M3_min-1"},
+                                                 {"WBLstg1", "M1_Watt"},
+                                                 {"WBLstg2", "M1_Watt"},
+                                                 {"WMLstg1", "M2_Watt"},
+                                                 {"WMLstg2", "M2_Watt"},
+                                                 {"WBStauf1", "M1_A"},
+                                                 {"WBStauf2", "M1_A"},
+                                                 {"WMStauf1", "M2_A"},
+                                                 {"WMStauf2", "M2_A"},
+                                                 {"WSchallstg1", "M1_dBA"},
+                                                 {"WSchallstg2", "M1_dBA"},
+                                                 {"WLpa1", "M2_dBA"},
+                                                 {"WLpa2", "M2_dBA"},
+                                                 {"Lpa", "Lpa"},
+                                                 {"WNGew", "M1_Gew"},
+                                                 {"WBGew", "M2_Gew"},
+                                                 {"WAnschE", "M1_Rohr"},
+                                                 {"WAnschA", "M2_Rohr"},
+                                                 {"WHoehe", "M1_H"},
+                                                 {"WH", "WH"},
+                                                 {"WB", "WB"},
+                                                 {"WT", "WT"},
+                                                 {"WL", "WL"},
+                                                 {"WF", "WF"},
+                                                 {"WA", "WA"},
+                                                 {"WW", "WW"},
+                                                 {"WHv", "WHv"},
+                                                 {"GeraeteMasse", "GeraeteMasse"},
+                                                 {"PackMasse", "PackMasse"}};
     for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT})
         for (const std::size_t speeds : {std::size_t(1)}) { // the duty finds units of one speed
             SCOPED_TRACE(::testing::Message() << "type " << type << ", " << speeds << " speed(s)");
@@ -634,16 +700,24 @@ TEST_F(BrineReport, EveryValueIsInTheUnitOfItsLabel) {
                 controller->UserData().levelSLK = 1000;
                 search(system);
                 StandInVariants dialog;
-                const QStringList fields = {QStringLiteral("typ"), QStringLiteral("x"), QStringLiteral("drehzahl")};
-                const int row = system == 1 ? rowWithSpeeds(speeds) : unitlabels::rowWithKey(items(), fields, key);
+                const QStringList fields = {QStringLiteral("typ"), QStringLiteral("x"),
+                                            QStringLiteral("drehzahl")};
+                const int row =
+                    system == 1 ? rowWithSpeeds(speeds) : unitlabels::rowWithKey(items(), fields, key);
                 ASSERT_GE(row, 0) << "no row of " << key.join(QLatin1Char('/')).toStdString();
                 if (system == 1) key = unitlabels::rowKey(items(), row, fields);
                 FrmDatenblatt* form = report(row, type, &dialog);
                 ASSERT_NE(form, nullptr);
                 shown[system - 1] = unitlabels::fields(form->document());
                 // FRIMO_PDF_DIR=folder keeps the US documents to look at.
-                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty()) {
-                    EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("brine_us_%1_%2.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")).arg(speeds))));
+                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR");
+                    system == 2 && !folder.isEmpty()) {
+                    EXPECT_TRUE(
+                        exportPdf(form->document(),
+                                  QDir(folder).filePath(
+                                      QStringLiteral("brine_us_%1_%2.pdf")
+                                          .arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer"))
+                                          .arg(speeds))));
                 }
                 form->close();
             }
@@ -785,7 +859,8 @@ TEST_F(BrineReport, AMissingTemplateStopsTheRequestWithAMessage) {
         boxes.boxes.clear();
         EXPECT_EQ(report<NoTemplateReport>(rowWithSpeeds(1), type, nullptr), nullptr);
         ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_TRUE(boxes.boxes[0].text.contains("frimo-no-such-template.tx")) << boxes.boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes.boxes[0].text.contains("frimo-no-such-template.tx"))
+            << boxes.boxes[0].text.toStdString();
         EXPECT_EQ(FrmDatenblatt::openReportWindows().size(), before);
         EXPECT_EQ(controller->reportData(D::I_LKS), nullptr);
     }
@@ -835,8 +910,8 @@ TEST_F(BrineReport, AnOfferWithoutADialogTotalPricesTheChosenRow) {
     search();
     const int row = rowWithSpeeds(1);
     items().move(row);
-    const QString price = frimo::formatNumber(items().value(QStringLiteral("preis")).toDouble(), QStringLiteral("0.00"),
-                                              controller->Envirement().separators());
+    const QString price = frimo::formatNumber(items().value(QStringLiteral("preis")).toDouble(),
+                                              QStringLiteral("0.00"), controller->Envirement().separators());
     ASSERT_NE(price, "0,00");
     for (bool withDialog : {false, true}) {
         SCOPED_TRACE(withDialog);
@@ -915,10 +990,10 @@ TEST_F(BrineReport, TheBrineNameSplitsOverTwoLines) {
     struct Case {
         const char *sole, *sole2, *first;
     } const cases[] = {
-        {"Ethylenglykol", "glykol", "Ethylen-"},                   // 13 and 6 characters: 7 and a hyphen
-        {"Ethylene glycol/water", "glycol/water", "Ethylene"},    // split between words: no hyphen
-        {"Sole", "", "Sole"},                                     // no second name: the whole name
-        {"Sole", "Monoethylenglykol", "Sole"},                    // a second name longer than the name
+        {"Ethylenglykol", "glykol", "Ethylen-"},               // 13 and 6 characters: 7 and a hyphen
+        {"Ethylene glycol/water", "glycol/water", "Ethylene"}, // split between words: no hyphen
+        {"Sole", "", "Sole"},                                  // no second name: the whole name
+        {"Sole", "Monoethylenglykol", "Sole"},                 // a second name longer than the name
         {"Calciumchlorid/Wasser", "Monoethylenglykol", "Calciumchlorid/Wasser"}, // no tail: whole name
     };
     for (const Case& c : cases) {
@@ -984,8 +1059,9 @@ TEST_F(BrineReport, ConnectionSizesAreConvertedOnlyWithTheirUnit) {
     const QString label = controller->LoadUnit(QStringLiteral("#2#"));
     EXPECT_NE(label, "mm");
     EXPECT_EQ(data.s_Anschl_Mass_Einh, label);
-    EXPECT_EQ(data.s_AnschlussEin, frimo::report::formatted(controller->LoadUnitVal(42.0, 2), controller->LoadUnitFormat(2),
-                                                           controller->Envirement().separators()));
+    EXPECT_EQ(data.s_AnschlussEin,
+              frimo::report::formatted(controller->LoadUnitVal(42.0, 2), controller->LoadUnitFormat(2),
+                                       controller->Envirement().separators()));
     // By hand: 54 mm are 2.126 in, 42 mm 1.654 in.
     const auto inches = [&](const QString& shown) {
         return frimo::parseLocaleNumber(shown, controller->Envirement().separators()).value_or(0);
@@ -999,7 +1075,8 @@ TEST_F(BrineReport, ConnectionSizesAreConvertedOnlyWithTheirUnit) {
 // differ shows each in its own field of sheet and offer, in SI and converted in US units.
 TEST_F(BrineReport, InletAndOutletOfDifferentSizesStandInTheirOwnFields) {
     ShadowTables db({"VELGO_LK_VAR_SOLE"});
-    db.exec("UPDATE temp.VELGO_LK_VAR_SOLE SET ANSCHLUSS_EIN = 42, ANSCHLUSS_AUS = 54, ANSCHLUSS_EINHEIT = 'mm'");
+    db.exec(
+        "UPDATE temp.VELGO_LK_VAR_SOLE SET ANSCHLUSS_EIN = 42, ANSCHLUSS_AUS = 54, ANSCHLUSS_EINHEIT = 'mm'");
     const auto number = [this](const QString& shown) {
         return frimo::parseLocaleNumber(shown.trimmed(), controller->Envirement().separators()).value_or(-1);
     };
@@ -1048,7 +1125,7 @@ TEST_F(BrineReport, ConnectionsByTubeLengthAndCircuits) {
         {28, 5, "2010410", "Cu", "35", "mm"},
         {28, 5, "2010410", "V4A", "R 1 1/4", "Zoll"},
         {28, 5, "2010410", "cu", "R 1 1/4", "Zoll"}, // a code in lower case is no copper
-        {28, 3, "312042600", "Cu", "1", "Zoll"},       // "426" inside the number: the QZ columns
+        {28, 3, "312042600", "Cu", "1", "Zoll"},     // "426" inside the number: the QZ columns
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -1132,7 +1209,8 @@ TEST_F(BrineReport, EditableFieldsFollowTheReportType) {
         SCOPED_TRACE(c.id);
         ReportWindow::defaultInstance().SetReportTypId(c.type);
         ReportDocument& doc = helper.document();
-        ASSERT_TRUE(doc.loadFile(QDir(binDir()).filePath(QStringLiteral("Reports/") + QLatin1String(c.path))));
+        ASSERT_TRUE(
+            doc.loadFile(QDir(binDir()).filePath(QStringLiteral("Reports/") + QLatin1String(c.path))));
         const auto name = doc.fieldName(c.id);
         ASSERT_TRUE(name.has_value());
         helper.SetField(*name, QStringLiteral("x"));
@@ -1246,9 +1324,10 @@ TEST_F(BrineReport, ValueFormatting) {
 
 TEST_F(BrineReport, AMissingFanTemperatureIsZeroDegreesInEveryUnitSystem) {
     RecordSet fan;
-    for (const char* name : {"TEMP_MIN", "TEMP_MAX", "BETR_DREH1", "BETR_DREH2", "BETR_N_DREH1", "BETR_N_DREH2",
-                             "BETR_P_DREH1", "BETR_P_DREH2", "BETR_I_DREH1", "BETR_I_DREH2", "TYPS_N_DREH1",
-                             "TYPS_N_DREH2", "TYPS_P_DREH1", "TYPS_P_DREH2", "TYPS_I_DREH1", "TYPS_I_DREH2"})
+    for (const char* name :
+         {"TEMP_MIN", "TEMP_MAX", "BETR_DREH1", "BETR_DREH2", "BETR_N_DREH1", "BETR_N_DREH2", "BETR_P_DREH1",
+          "BETR_P_DREH2", "BETR_I_DREH1", "BETR_I_DREH2", "TYPS_N_DREH1", "TYPS_N_DREH2", "TYPS_P_DREH1",
+          "TYPS_P_DREH2", "TYPS_I_DREH1", "TYPS_I_DREH2"})
         fan.appendField(QLatin1String(name), RecordSet::FieldType::Double);
     fan.addNew();
     fan.setValue(QStringLiteral("TEMP_MAX"), 50);
@@ -1265,7 +1344,6 @@ TEST_F(BrineReport, AMissingFanTemperatureIsZeroDegreesInEveryUnitSystem) {
     }
     controller->Envirement().setUnitsystemID(1);
 }
-
 
 // The window ------------------------------------------------------------------------------------
 
@@ -1451,16 +1529,19 @@ TEST(FamilyTexts, EachDesignationLetterNamesItsFamily) {
         {"CGQV 6", AnyCooler, "Dry cooler VELGO", "the VELGO dry cooler"},
         {"cgqv 6", AnyCooler, "Dry cooler VELGO", "the VELGO dry cooler"},
         // The radial condensers share the axial ones' first letter.
-        {"CJ 4", Condenser, "Condenser with centrifugal fans VELGO", "the VELGO condenser with centrifugal fans"},
-        {"cj 4", Condenser, "Condenser with centrifugal fans VELGO", "the VELGO condenser with centrifugal fans"},
+        {"CJ 4", Condenser, "Condenser with centrifugal fans VELGO",
+         "the VELGO condenser with centrifugal fans"},
+        {"cj 4", Condenser, "Condenser with centrifugal fans VELGO",
+         "the VELGO condenser with centrifugal fans"},
         {"CQV 6", Condenser, "Condenser with axial fans VELGO", "the VELGO condenser with axial fans"},
         {"GQV 2", Condenser, nullptr, nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.designation << " asked as " << int(k.ask));
         const QString designation = QLatin1String(k.designation);
-        const auto family = k.ask == Condenser ? frimo::report::condenserFamily(designation, c)
-                                               : frimo::report::coolerFamily(designation, c, k.ask == AnyCooler);
+        const auto family = k.ask == Condenser
+                                ? frimo::report::condenserFamily(designation, c)
+                                : frimo::report::coolerFamily(designation, c, k.ask == AnyCooler);
         if (k.title == nullptr) {
             EXPECT_FALSE(family) << family->title.toStdString();
             continue;

@@ -1,7 +1,7 @@
 // A caller start of the pump-circulation line from its parameter file to the answer: the window
 // searches at once, the offer is made and saved, the answer names it and the program ends.
-#include "ChoiceOfRow.h"
 #include "CallerRunFixture.h"
+#include "ChoiceOfRow.h"
 #include "PumpWindowFixture.h"
 #include "ReportWindowFixtures.h"
 

@@ -6,20 +6,20 @@
 
 #include "DocumentDump.h"
 #include "MessageBoxRecorder.h"
-#include "ReportController.h"
 #include "RatingTestSupport.h"
-#include "selection/plk/PlkQueryCases.h"
+#include "ReportController.h"
 #include "StandInVariants.h"
+#include "selection/plk/PlkQueryCases.h"
 
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 
 #include "Cls_LineReportHelper.h"
-#include "core/UnitChoice.h"
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
 #include "core/ReportWindow.h"
+#include "core/UnitChoice.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -142,7 +142,8 @@ protected:
         for (int i = 0; i < s.recordCount(); ++i) {
             s.move(i);
             if (s.isBlank("Typ")) continue;
-            rows[s.value(QStringLiteral("typ")).toString() + QLatin1Char('/') + s.value(QStringLiteral("x")).toString()]
+            rows[s.value(QStringLiteral("typ")).toString() + QLatin1Char('/') +
+                 s.value(QStringLiteral("x")).toString()]
                 .push_back(i);
         }
         return rows;

@@ -4,13 +4,13 @@
 // price that is no number, earlier report windows closed, a missing picture, wildcards in the
 // product-data keys, the data sheet's remark that could not be edited).
 
-#include "PlkReportFixture.h"
 #include "ElectricDefrost.h"
 #include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
-#include "UnitLabels.h"
+#include "PlkReportFixture.h"
 #include "ThreeKeyUnit.h"
+#include "UnitLabels.h"
 
 #include "reports/plk/Cls_DAO_PLKReport.h"
 #include "reports/plk/Cls_PLKReportHelper.h"
@@ -168,7 +168,8 @@ TEST_F(PlkReport, DocumentsMatchTheirGoldenDumps) {
         // An offer's page indication names the pages it has.
         if (c.type == D::I_ANGEBOTSBLATT) {
             const int pages = form->document().pageCount();
-            EXPECT_TRUE(docdump::dump(form->document()).contains(QStringLiteral(" 1 %1 %2").arg(text(1442)).arg(pages)))
+            EXPECT_TRUE(docdump::dump(form->document())
+                            .contains(QStringLiteral(" 1 %1 %2").arg(text(1442)).arg(pages)))
                 << pages << " pages";
         }
         // The two views, the logo on each head; nothing left out.
@@ -219,7 +220,8 @@ TEST_F(PlkReport, SheetAndOfferExportAsPdfOfTheirPages) {
         chooseTwoOptions(dialog, "1.125,50");
         FrmDatenblatt* form = report(row, type, &dialog);
         ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-        const QString name = type == D::I_GERAETEBLATT ? QStringLiteral("plk_sheet") : QStringLiteral("plk_offer");
+        const QString name =
+            type == D::I_GERAETEBLATT ? QStringLiteral("plk_sheet") : QStringLiteral("plk_offer");
         const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
@@ -251,7 +253,8 @@ TEST_F(PlkReport, EachSpeedsSoundStandsUnderThatSpeed) {
     int fast = -1;
     for (int i = 0; i < set.recordCount(); ++i) {
         set.move(i);
-        if (i != slow && set.value(QStringLiteral("typ")).toString() == unit && set.value(QStringLiteral("x")).toDouble() == x)
+        if (i != slow && set.value(QStringLiteral("typ")).toString() == unit &&
+            set.value(QStringLiteral("x")).toDouble() == x)
             fast = i;
     }
     ASSERT_GE(fast, 0);
@@ -275,7 +278,8 @@ TEST_F(PlkReport, EachSpeedsSoundStandsUnderThatSpeed) {
         const double plate2 = record->v_Mo_N_DREH2.toDouble();
         ASSERT_GT(plate1, plate2) << "the name plate lists the faster speed first";
         const bool slowChosen = chosen == slow;
-        EXPECT_EQ(fieldText(doc, "WSchallstg1") + fieldText(doc, "WSchallstg2"), slowChosen ? "76 / 83" : "83 / 76");
+        EXPECT_EQ(fieldText(doc, "WSchallstg1") + fieldText(doc, "WSchallstg2"),
+                  slowChosen ? "76 / 83" : "83 / 76");
         EXPECT_EQ(fieldText(doc, "WLpa1") + fieldText(doc, "WLpa2"), slowChosen ? "45 / 52" : "52 / 45");
         EXPECT_EQ(fieldText(doc, "MDrZa1") + fieldText(doc, "MDrZa2"),
                   slowChosen ? QString::number(plate2) + " / " + QString::number(plate1)
@@ -298,7 +302,8 @@ TEST_F(PlkReport, OperatingModeNamesAreFoundWithoutRegardToCase) {
     const QString found = Cls_PLKReportdata::getBetriebsArt(stored, model);
     EXPECT_FALSE(found.isEmpty());
     EXPECT_EQ(Cls_PLKReportdata::getBetriebsArt(stored.toUpper(), model), found);
-    EXPECT_EQ(Cls_PLKReportdata::getBetriebsArt(QStringLiteral("Zickzack"), model), QStringLiteral("Bezeichng fehlt"));
+    EXPECT_EQ(Cls_PLKReportdata::getBetriebsArt(QStringLiteral("Zickzack"), model),
+              QStringLiteral("Bezeichng fehlt"));
     const RecordSet kept = model->rst_LkBezDt.clone();
     model->rst_LkBezDt = RecordSet();
     EXPECT_EQ(Cls_PLKReportdata::getBetriebsArt(stored, model), QString());
@@ -314,12 +319,14 @@ TEST_F(PlkReport, ConnectionSideAndNote) {
         const char* side;
     } sides[] = {{4, 6, 3, "einseitig"}, {5, 6, 2, "beidseitig"}, {6, 8, 4, "einseitig"}, {4, 6, 0, ""}};
     for (const auto& c : sides)
-        EXPECT_EQ(report.getAnschlussSeite(c.rr, c.rl, c.x), QLatin1String(c.side)) << c.rr << "/" << c.rl << "/" << c.x;
+        EXPECT_EQ(report.getAnschlussSeite(c.rr, c.rl, c.x), QLatin1String(c.side))
+            << c.rr << "/" << c.rl << "/" << c.x;
 
     const struct {
         const char *tube, *refrigerant;
         bool stainlessEnds;
-    } notes[] = {{" V4A ", "R717", true}, {"v4a", "R717", false}, {"V4A", "R717A", false}, {"Cu", "R717", false}};
+    } notes[] = {
+        {" V4A ", "R717", true}, {"v4a", "R717", false}, {"V4A", "R717A", false}, {"Cu", "R717", false}};
     for (const auto& c : notes) {
         Cls_PLKReportdata d;
         d.d_RR = 4;
@@ -327,7 +334,8 @@ TEST_F(PlkReport, ConnectionSideAndNote) {
         d.si_Straenge = 3;
         d.s_MatRohr = QLatin1String(c.tube);
         d.s_Kaeltemittel = QLatin1String(c.refrigerant);
-        EXPECT_EQ(report.anschlussHinweis(d), c.stainlessEnds ? text(3092) + "; einseitig" : QString("einseitig"))
+        EXPECT_EQ(report.anschlussHinweis(d),
+                  c.stainlessEnds ? text(3092) + "; einseitig" : QString("einseitig"))
             << c.tube << " " << c.refrigerant;
     }
 }
@@ -576,7 +584,8 @@ TEST_F(PlkReport, AMissingPictureLeavesItsPlaceEmptyAndIsNamed) {
     EXPECT_EQ(pictures, QStringList{"\\Bilder\\kein_logo.bmp"});
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().front().contains("kein_logo.bmp"));
-    EXPECT_EQ(fieldText(form->document(), "Einstufung").left(10), text(3327).left(10)) << "the body is complete";
+    EXPECT_EQ(fieldText(form->document(), "Einstufung").left(10), text(3327).left(10))
+        << "the body is complete";
 }
 
 TEST_F(PlkReport, ProductKeysAreValuesNotPatterns) {
@@ -588,7 +597,8 @@ TEST_F(PlkReport, ProductKeysAreValuesNotPatterns) {
     const struct {
         QString designation;
         bool found;
-    } cases[] = {{unit, true}, {unit.toLower(), true}, {unit.left(5) + "%", false}, {"_" + unit.mid(1), false}};
+    } cases[] = {
+        {unit, true}, {unit.toLower(), true}, {unit.left(5) + "%", false}, {"_" + unit.mid(1), false}};
     for (const auto& c : cases) {
         Cls_PLKReportdata d;
         d.s_GeraeteBez = c.designation;
@@ -700,22 +710,71 @@ TEST_F(PlkReport, EveryValueIsInTheUnitOfItsLabel) {
     // The result set keeps the throw as a whole number, so in US units it is rounded to whole feet
     // (39 ft for 12 m): up to half a foot, about 1 % of these throws.
     constexpr double kThrowInWholeFeet = 0.015;
-    const std::vector<unitlabels::Pair> pairs = {
-        {"WQ1", "WKLstg"}, {"WDrV1", "WDrVerl"}, {"WtL1", "tL1"}, {"WLF1", "WLFeuchte"}, {"WVDT1", "WVerdampf"},
-        {"WUmwF1", "WUmwFaktor"}, {"WStrX1", "WStraenge"}, {"WDZahl1", "WDZahl"}, {"WQ2", "WKLstg"},
-        {"WDrV2", "WDrVerl"}, {"WtL2", "tL1"}, {"WLF2", "WLFeuchte"}, {"WVDT2", "WVerdampf"},
-        {"WUmwF2", "WUmwFaktor"}, {"WStrX2", "WStraenge"}, {"WDZahl2", "WDZahl"}, {"WLStrom1", "M1_LStr"},
-        {"WLStrom2", "M1_LStr"}, {"WBWeite1", "M1_m", kThrowInWholeFeet}, {"WBWeite2", "M1_m", kThrowInWholeFeet}, {"WidDrZa", "WidDrZa"},
-        {"WKoerper", "M1_Lstg"}, {"WWanne", "M2_Lstg"}, {"Wgesamt", "M3_Lstg"}, {"WFlaeche", "M1_Fl"},
-        {"WLAustr", "M1_oC"}, {"WRInhalt", "M1_L"}, {"WLAbstand", "M1_Abstd"}, {"WKMGeschw", "M1_m/s"},
-        {"WKMVol", "M1_Vol"}, {"WFDurchm", "M2_mm"}, {"TMin", "M2_oC"}, {"TMax", "M2_oC"},
-        {"WBDrZa1", "M2_min-1"}, {"WBDrZa2", "M2_min-1"}, {"MDrZa1", "M3_min-1"}, {"MDrZa2", "M3_min-1"},
-        {"WBLstg1", "M1_Watt"}, {"WBLstg2", "M1_Watt"}, {"WMLstg1", "M2_Watt"}, {"WMLstg2", "M2_Watt"},
-        {"WBStauf1", "M1_A"}, {"WBStauf2", "M1_A"}, {"WMStauf1", "M2_A"}, {"WMStauf2", "M2_A"},
-        {"WSchallstg1", "M1_dBA"}, {"WSchallstg2", "M1_dBA"}, {"WLpa1", "M2_dBA"}, {"WLpa2", "M2_dBA"},
-        {"Lpa", "Lpa"}, {"WAnschE", "M1_Rohr"}, {"WAnschA", "M2_Rohr"}, {"WNGew", "M1_Gew"}, {"WBGew", "M2_Gew"},
-        {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"}, {"WL", "WL"}, {"WF", "WF"}, {"WA", "WA"},
-        {"WW", "WW"}, {"WHv", "WHv"}, {"GeraeteMasse", "GeraeteMasse"}, {"PackMasse", "PackMasse"}};
+    const std::vector<unitlabels::Pair> pairs = {{"WQ1", "WKLstg"},
+                                                 {"WDrV1", "WDrVerl"},
+                                                 {"WtL1", "tL1"},
+                                                 {"WLF1", "WLFeuchte"},
+                                                 {"WVDT1", "WVerdampf"},
+                                                 {"WUmwF1", "WUmwFaktor"},
+                                                 {"WStrX1", "WStraenge"},
+                                                 {"WDZahl1", "WDZahl"},
+                                                 {"WQ2", "WKLstg"},
+                                                 {"WDrV2", "WDrVerl"},
+                                                 {"WtL2", "tL1"},
+                                                 {"WLF2", "WLFeuchte"},
+                                                 {"WVDT2", "WVerdampf"},
+                                                 {"WUmwF2", "WUmwFaktor"},
+                                                 {"WStrX2", "WStraenge"},
+                                                 {"WDZahl2", "WDZahl"},
+                                                 {"WLStrom1", "M1_LStr"},
+                                                 {"WLStrom2", "M1_LStr"},
+                                                 {"WBWeite1", "M1_m", kThrowInWholeFeet},
+                                                 {"WBWeite2", "M1_m", kThrowInWholeFeet},
+                                                 {"WidDrZa", "WidDrZa"},
+                                                 {"WKoerper", "M1_Lstg"},
+                                                 {"WWanne", "M2_Lstg"},
+                                                 {"Wgesamt", "M3_Lstg"},
+                                                 {"WFlaeche", "M1_Fl"},
+                                                 {"WLAustr", "M1_oC"},
+                                                 {"WRInhalt", "M1_L"},
+                                                 {"WLAbstand", "M1_Abstd"},
+                                                 {"WKMGeschw", "M1_m/s"},
+                                                 {"WKMVol", "M1_Vol"},
+                                                 {"WFDurchm", "M2_mm"},
+                                                 {"TMin", "M2_oC"},
+                                                 {"TMax", "M2_oC"},
+                                                 {"WBDrZa1", "M2_min-1"},
+                                                 {"WBDrZa2", "M2_min-1"},
+                                                 {"MDrZa1", "M3_min-1"},
+                                                 {"MDrZa2", "M3_min-1"},
+                                                 {"WBLstg1", "M1_Watt"},
+                                                 {"WBLstg2", "M1_Watt"},
+                                                 {"WMLstg1", "M2_Watt"},
+                                                 {"WMLstg2", "M2_Watt"},
+                                                 {"WBStauf1", "M1_A"},
+                                                 {"WBStauf2", "M1_A"},
+                                                 {"WMStauf1", "M2_A"},
+                                                 {"WMStauf2", "M2_A"},
+                                                 {"WSchallstg1", "M1_dBA"},
+                                                 {"WSchallstg2", "M1_dBA"},
+                                                 {"WLpa1", "M2_dBA"},
+                                                 {"WLpa2", "M2_dBA"},
+                                                 {"Lpa", "Lpa"},
+                                                 {"WAnschE", "M1_Rohr"},
+                                                 {"WAnschA", "M2_Rohr"},
+                                                 {"WNGew", "M1_Gew"},
+                                                 {"WBGew", "M2_Gew"},
+                                                 {"WHoehe", "M1_H"},
+                                                 {"WH", "WH"},
+                                                 {"WB", "WB"},
+                                                 {"WT", "WT"},
+                                                 {"WL", "WL"},
+                                                 {"WF", "WF"},
+                                                 {"WA", "WA"},
+                                                 {"WW", "WW"},
+                                                 {"WHv", "WHv"},
+                                                 {"GeraeteMasse", "GeraeteMasse"},
+                                                 {"PackMasse", "PackMasse"}};
     for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT})
         for (const std::size_t speeds : {std::size_t(1), std::size_t(2)}) {
             SCOPED_TRACE(::testing::Message() << "type " << type << ", " << speeds << " speed(s)");
@@ -727,16 +786,24 @@ TEST_F(PlkReport, EveryValueIsInTheUnitOfItsLabel) {
                 controller->UserData().levelPLK = 1000;
                 search();
                 StandInVariants dialog;
-                const QStringList fields = {QStringLiteral("typ"), QStringLiteral("x"), QStringLiteral("drehzahl")};
-                const int row = system == 1 ? rowWithSpeeds(speeds) : unitlabels::rowWithKey(items(), fields, key);
+                const QStringList fields = {QStringLiteral("typ"), QStringLiteral("x"),
+                                            QStringLiteral("drehzahl")};
+                const int row =
+                    system == 1 ? rowWithSpeeds(speeds) : unitlabels::rowWithKey(items(), fields, key);
                 ASSERT_GE(row, 0) << "no row of " << key.join(QLatin1Char('/')).toStdString();
                 if (system == 1) key = unitlabels::rowKey(items(), row, fields);
                 FrmDatenblatt* form = report(row, type, &dialog);
                 ASSERT_NE(form, nullptr);
                 shown[system - 1] = unitlabels::fields(form->document());
                 // FRIMO_PDF_DIR=folder keeps the US documents to look at.
-                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty()) {
-                    EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("plk_us_%1_%2.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")).arg(speeds))));
+                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR");
+                    system == 2 && !folder.isEmpty()) {
+                    EXPECT_TRUE(
+                        exportPdf(form->document(),
+                                  QDir(folder).filePath(
+                                      QStringLiteral("plk_us_%1_%2.pdf")
+                                          .arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer"))
+                                          .arg(speeds))));
                 }
                 form->close();
             }

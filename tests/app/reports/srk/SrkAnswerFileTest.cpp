@@ -47,10 +47,10 @@ protected:
 TEST_F(SrkAnswer, AnswersAfterADryCoolerOfferMatchTheirGoldenFiles) {
     const struct {
         const char* name;
-        int16_t mode;         ///< ModLpaLwa
-        double connection;    ///< the chosen row's connection size, 0: as rated
-        bool options;         ///< flange (an exception theme), two control lines and the free line
-        bool connectionText;  ///< the connection table has a text for the size
+        int16_t mode;        ///< ModLpaLwa
+        double connection;   ///< the chosen row's connection size, 0: as rated
+        bool options;        ///< flange (an exception theme), two control lines and the free line
+        bool connectionText; ///< the connection table has a text for the size
     } cases[] = {
         {"answer_lwa", 0, 42, true, true},
         {"answer_lpa", 1, 0, false, true},

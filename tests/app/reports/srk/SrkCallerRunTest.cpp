@@ -2,8 +2,8 @@
 // searches at once, the offer is made and saved, the answer names it and the program ends.
 
 #include "CallerRunFixture.h"
-#include "SrkReportFixture.h"
 #include "ReportWindowFixtures.h"
+#include "SrkReportFixture.h"
 
 #include "AnswerFile.h"
 
@@ -50,8 +50,10 @@ TEST_F(SrkCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
                                   "P_brineinlet=45\r\nP_brineoutlet=40\r\nP_qcapacity=60\r\nmodLpaLwa=0\r\n"
                                   "P_lwa=95\r\nP_sounddist=10\r\n"))
         << answer.toStdString();
-    EXPECT_TRUE(answer.contains("\r\nA_dateiname=angebot.rtf\r\nA_dateipfad=" + rtf + "\r\n")) << answer.toStdString();
-    EXPECT_TRUE(answer.contains("\r\nA_article=" + record->s_GeraeteArtNr + "\r\nA_distribution=" + record->s_Straenge))
+    EXPECT_TRUE(answer.contains("\r\nA_dateiname=angebot.rtf\r\nA_dateipfad=" + rtf + "\r\n"))
+        << answer.toStdString();
+    EXPECT_TRUE(answer.contains("\r\nA_article=" + record->s_GeraeteArtNr +
+                                "\r\nA_distribution=" + record->s_Straenge))
         << answer.toStdString();
     EXPECT_TRUE(app->isEnded());
     EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();

@@ -84,7 +84,9 @@ protected:
         ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
     }
 
-    Form_Varianten_LV* dialog() const { return dynamic_cast<Form_Varianten_LV*>(controller->View_VariantenLv()); }
+    Form_Varianten_LV* dialog() const {
+        return dynamic_cast<Form_Varianten_LV*>(controller->View_VariantenLv());
+    }
     template <class T> T* ctl(const char* name) const {
         auto* w = qobject_cast<T*>(dialog()->GetCtrWithExpression(QLatin1String(name)));
         EXPECT_NE(w, nullptr) << name;
@@ -149,7 +151,8 @@ protected:
     /// Clicks the dialog's data-sheet or offer button; the new report window, or nullptr.
     FrmDatenblatt* document(int16_t type) {
         const auto before = FrmDatenblatt::openReportWindows();
-        ctl<QPushButton>(type == D::I_GERAETEBLATT ? "btn_Geraete_Datenblatt" : "btn_Angebots_Datenblatt")->click();
+        ctl<QPushButton>(type == D::I_GERAETEBLATT ? "btn_Geraete_Datenblatt" : "btn_Angebots_Datenblatt")
+            ->click();
         for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
             if (std::find(before.begin(), before.end(), form) == before.end()) return form;
         return nullptr;

@@ -201,7 +201,7 @@ TEST_F(SrkReport, DocumentsMatchTheirGoldenDumps) {
         const char* total; ///< the dialog's total: "" as the dialog has it, "-" cleared, "=" the unit price
         bool sibling;      ///< the unit's row in the other operating mode is in the result
         int16_t language = D::I_Sp_D;
-        int counter = 0;   ///< lines handed over
+        int counter = 0; ///< lines handed over
     };
     const Case cases[] = {
         {"sheet_two_modes_no_options", D::I_GERAETEBLATT, 0, "EUR", "1", "", "", true, D::I_Sp_D, 0},
@@ -288,7 +288,8 @@ TEST_F(SrkReport, SheetAndOfferExportAsPdfOfTheirPages) {
         other(QStringLiteral("Sonderlackierung"), QStringLiteral("120,00"));
         FrmDatenblatt* form = document(type);
         ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-        const QString name = type == D::I_GERAETEBLATT ? QStringLiteral("srk_sheet") : QStringLiteral("srk_offer");
+        const QString name =
+            type == D::I_GERAETEBLATT ? QStringLiteral("srk_sheet") : QStringLiteral("srk_offer");
         const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
@@ -322,8 +323,8 @@ TEST_F(SrkReport, HelperTurnsTheRecordIntoTexts) {
     EXPECT_EQ(d.s_Konz1, "35 %");
     EXPECT_EQ(d.s_Schutzart, "; IP54");
     for (const QString* field : {&d.s_Leistg2, &d.s_LStrom2, &d.s_SoleVol2, &d.s_Druckverl2, &d.s_Straenge2,
-                                 &d.s_LuftEin2, &d.s_LuftAus2, &d.s_Lwa2, &d.s_Lpa2, &d.s_Preis2, &d.s_Flaeche2,
-                                 &d.s_SoleEin2, &d.s_SoleAus2, &d.s_Konz2})
+                                 &d.s_LuftEin2, &d.s_LuftAus2, &d.s_Lwa2, &d.s_Lpa2, &d.s_Preis2,
+                                 &d.s_Flaeche2, &d.s_SoleEin2, &d.s_SoleAus2, &d.s_Konz2})
         EXPECT_EQ(*field, " ");
     // A fan without operating data shows dashes, a motor without a name plate nothing.
     EXPECT_EQ(d.s_Vent_N_DREH1, "    -    ");
@@ -390,8 +391,8 @@ TEST_F(SrkReport, HelperTurnsTheRecordIntoTexts) {
     const struct {
         const char* designation;
         int16_t text;
-    } families[] = {{"cgqv 3-04D", 2097}, {"CGQV 3-04D", 2097}, {"CQV 2-02D", 2096}, {"GQV 2-01S", 2097},
-                    {"QX 1", 2100}, {"", 0}};
+    } families[] = {{"cgqv 3-04D", 2097}, {"CGQV 3-04D", 2097}, {"CQV 2-02D", 2096},
+                    {"GQV 2-01S", 2097},  {"QX 1", 2100},       {"", 0}};
     for (const auto& f : families) {
         Cls_SrkReportdata r;
         r.s_GeraeteBez = QLatin1String(f.designation);
@@ -438,26 +439,34 @@ TEST_F(SrkReport, BodyCases) {
          [](ReportDocument& doc) { EXPECT_EQ(fieldText(doc, "WEEffizienz"), "A"); }},
         {"E2 alone",
          [](RecordSet&, int, ShadowTables& db) {
-             db.exec("UPDATE temp.VELGO_LV_ABM SET MASS_E1 = NULL, MASS_E2 = 700, MASS_E3 = NULL, MASS_E4 = NULL");
+             db.exec("UPDATE temp.VELGO_LV_ABM SET MASS_E1 = NULL, MASS_E2 = 700, MASS_E3 = NULL, MASS_E4 = "
+                     "NULL");
          },
          [](ReportDocument& doc) { EXPECT_EQ(fieldText(doc, "GeraeteMasse"), " E2 = 700 mm"); }},
         {"all four E",
          [](RecordSet&, int, ShadowTables& db) {
-             db.exec("UPDATE temp.VELGO_LV_ABM SET MASS_E1 = 100, MASS_E2 = 200, MASS_E3 = 300, MASS_E4 = 400");
+             db.exec(
+                 "UPDATE temp.VELGO_LV_ABM SET MASS_E1 = 100, MASS_E2 = 200, MASS_E3 = 300, MASS_E4 = 400");
          },
          [](ReportDocument& doc) {
              QString masse = fieldText(doc, "GeraeteMasse");
-             masse.replace(QChar::LineSeparator, '\n').replace(QChar::ParagraphSeparator, '\n').replace("\r\n", "\n");
+             masse.replace(QChar::LineSeparator, '\n')
+                 .replace(QChar::ParagraphSeparator, '\n')
+                 .replace("\r\n", "\n");
              EXPECT_EQ(masse, " E1 = 100 mm;  E2 = 200 mm;  E3 = 300 mm;  E4 = 400 mm\n");
          }},
         {"every dimension from its own column",
          [](RecordSet&, int, ShadowTables& db) {
-             db.exec("UPDATE temp.VELGO_LV_ABM SET MASS_H = 1351, MASS_B = 1552, MASS_T = 2403, MASS_L = 1104, "
-                     "MASS_F = 805, PackMass_H = 1751, PackMass_B = 1852, PackMass_T = 2553");
+             db.exec(
+                 "UPDATE temp.VELGO_LV_ABM SET MASS_H = 1351, MASS_B = 1552, MASS_T = 2403, MASS_L = 1104, "
+                 "MASS_F = 805, PackMass_H = 1751, PackMass_B = 1852, PackMass_T = 2553");
          },
          [](ReportDocument& doc) {
-             const std::pair<const char*, const char*> letters[] = {
-                 {"WH", "1351 mm"}, {"WB", "1552 mm"}, {"WT", "2403 mm"}, {"WL", "1104 mm"}, {"WF", "805 mm"}};
+             const std::pair<const char*, const char*> letters[] = {{"WH", "1351 mm"},
+                                                                    {"WB", "1552 mm"},
+                                                                    {"WT", "2403 mm"},
+                                                                    {"WL", "1104 mm"},
+                                                                    {"WF", "805 mm"}};
              for (const auto& [field, text] : letters)
                  EXPECT_EQ(fieldText(doc, field), text) << field;
              const QString pack = fieldText(doc, "PackMasse");
@@ -496,7 +505,8 @@ TEST_F(SrkReport, BodyCases) {
         ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
         c.check(form->document());
         if (c.message != nullptr)
-            EXPECT_TRUE(messages().join(" ").contains(QLatin1String(c.message))) << messages().join(" | ").toStdString();
+            EXPECT_TRUE(messages().join(" ").contains(QLatin1String(c.message)))
+                << messages().join(" | ").toStdString();
         else
             EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
         form->close();
@@ -526,7 +536,8 @@ TEST_F(SrkReport, AnUnknownUnitGivesAMessageAndNoDocument) {
     boxes.boxes.clear();
     EXPECT_EQ(document(D::I_ANGEBOTSBLATT), nullptr);
     ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(text(3901).replace("%1", "GQV 9-99X"))) << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(text(3901).replace("%1", "GQV 9-99X")))
+        << boxes.boxes[0].text.toStdString();
 }
 
 // A price of the dialog that is no number stops the request before anything is made.
@@ -572,14 +583,17 @@ TEST_F(SrkReport, ProductReads) {
     const QString variant = one("SELECT bez FROM VELGO_LV_Var_Korrosion WHERE ARTNR_GRUNDGERAET = '" + artnr +
                                 "' AND MAT_LAM <> '" + standard.s_MatLam + "'");
     EXPECT_EQ(read(int16_t(variant.toInt()), 1).s_MatLam,
-              one("SELECT MAT_LAM FROM VELGO_LV_Var_Korrosion WHERE ARTNR_GRUNDGERAET = '" + artnr + "' AND bez = " + variant));
+              one("SELECT MAT_LAM FROM VELGO_LV_Var_Korrosion WHERE ARTNR_GRUNDGERAET = '" + artnr +
+                  "' AND bez = " + variant));
     // Fan 1: the unit's own; another id: the unit's fan variant of that id.
-    EXPECT_EQ(standard.s_ArtNrVent, one("SELECT ARTNR_VENT FROM VELGO_LV_DATEN WHERE ARTNR = '" + artnr + "'"));
+    EXPECT_EQ(standard.s_ArtNrVent,
+              one("SELECT ARTNR_VENT FROM VELGO_LV_DATEN WHERE ARTNR = '" + artnr + "'"));
     EXPECT_EQ(standard.v_Vent_N_DREH1.toString(),
               one("SELECT BETR_N_DREH1 FROM VELGO_LK_VENT WHERE ARTNR = '" + standard.s_ArtNrVent + "'"));
-    const QString fanId = one("SELECT bez FROM VELGO_LV_VAR_VENT WHERE ARTNR_GRUNDGERAET = '" + artnr + "' AND bez <> 1");
-    const QString fanArtnr = one("SELECT artnr_vent FROM VELGO_LV_VAR_VENT WHERE ARTNR_GRUNDGERAET = '" + artnr +
-                                 "' AND bez = " + fanId);
+    const QString fanId =
+        one("SELECT bez FROM VELGO_LV_VAR_VENT WHERE ARTNR_GRUNDGERAET = '" + artnr + "' AND bez <> 1");
+    const QString fanArtnr = one("SELECT artnr_vent FROM VELGO_LV_VAR_VENT WHERE ARTNR_GRUNDGERAET = '" +
+                                 artnr + "' AND bez = " + fanId);
     EXPECT_EQ(read(1, int16_t(fanId.toInt())).s_SchutzA,
               one("SELECT SCHUTZART FROM VELGO_LK_VENT WHERE ARTNR = '" + fanArtnr + "'"));
     EXPECT_EQ(read(1, int16_t(fanId.toInt())).v_Vent_N_DREH1.toString(),
@@ -643,9 +657,13 @@ TEST_F(SrkReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
     const struct {
         const char* factor;
         bool discount;
-    } cases[] = {{"1", false}, {"1,0", false}, {"1,00", false}, {"0,8", true},
-                   // a stored factor that is no number gives no discount either
-                   {"x", false}, {"1,0x", false}};
+    } cases[] = {{"1", false},
+                 {"1,0", false},
+                 {"1,00", false},
+                 {"0,8", true},
+                 // a stored factor that is no number gives no discount either
+                 {"x", false},
+                 {"1,0x", false}};
     for (const auto& c : cases) {
         controller->Envirement().setRabattFaktor(QLatin1String(c.factor));
         search();
@@ -685,7 +703,8 @@ TEST_F(SrkReport, EnergyClassAndPressureCategoryComeFromTheChosenRow) {
     Cls_SrkReport report;
     report.SetControler(controller.get());
     report.SetAppcontrolerToHelper();
-    ASSERT_TRUE(report.DatenBlattAusfuellen(testchoice::ofCurrentRow(*window, chosen), D::I_GERAETEBLATT)) << messages().join(" | ").toStdString();
+    ASSERT_TRUE(report.DatenBlattAusfuellen(testchoice::ofCurrentRow(*window, chosen), D::I_GERAETEBLATT))
+        << messages().join(" | ").toStdString();
     ReportDocument& doc = report.window()->document();
     EXPECT_EQ(fieldText(doc, "WEEffizienz"), "A");
     EXPECT_TRUE(fieldText(doc, "Einstufung").contains("Kategorie 1 bei Fluidgruppe 2 mit"))
@@ -728,7 +747,8 @@ TEST_F(SrkReport, CatalogueLinesPrintInTheDocumentsLanguageTheOwnLineAsTyped) {
     other(QStringLiteral("Soporte especial"), QStringLiteral("120,00"));
     const QString spanish = ctl<QComboBox>("Combo_Einzelflansch")->currentText();
     ASSERT_TRUE(spanish.startsWith(QStringLiteral("Conexión embridada DN "))) << spanish.toStdString();
-    const QString russian = QStringLiteral("Фланцевое присоединение DN ") + spanish.section(QLatin1Char(' '), -1);
+    const QString russian =
+        QStringLiteral("Фланцевое присоединение DN ") + spanish.section(QLatin1Char(' '), -1);
     controller->i_spracheflag = D::I_Sp_R;
     FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
     ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
@@ -816,7 +836,7 @@ namespace {
 // row) searched in SI and in US units: each of its values stands in the unit its label names.
 TEST_F(SrkReport, TheSecondModesValuesStandInTheUnitsOfTheirLabels) {
     const std::vector<unitlabels::Pair> pairs = {
-        {"WL2", "WLstg"},    {"WSV2", "WSoleVol"}, {"WDrV2", "WDrVerl"},  {"WLE2", "WLEintr"},
+        {"WL2", "WLstg"},     {"WSV2", "WSoleVol"}, {"WDrV2", "WDrVerl"}, {"WLE2", "WLEintr"},
         {"WSE2", "WSoleEin"}, {"WSA2", "WSoleAus"}, {"WX2", "Straenge2"}, {"WLStrom2", "M1_V"}};
     const QStringList fields = {QStringLiteral("Typ"), QStringLiteral("X"), QStringLiteral("ArtBetrieb")};
     QMap<QString, QString> shown[2];
@@ -860,26 +880,71 @@ TEST_F(SrkReport, TheSecondModesValuesStandInTheUnitsOfTheirLabels) {
     controller->Envirement().setUnitsystemID(1);
     for (const auto& pair : pairs)
         EXPECT_FALSE(shown[1].value(QLatin1String(pair.value)).trimmed().isEmpty()) << pair.value;
-    unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable());
+    unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
+                                               controller->Envirement().getUnitTable());
 }
 
 // The data sheet and the offer, made from the same duty searched in SI and in US units: every
 // value stands in the unit its label names (the altitude, kept in metres, too).
 TEST_F(SrkReport, EveryValueIsInTheUnitOfItsLabel) {
-    const std::vector<unitlabels::Pair> pairs = {
-        {"WL1", "WLstg"}, {"WSV1", "WSoleVol"}, {"WDrV1", "WDrVerl"}, {"WLE1", "WLEintr"}, {"WSE1", "WSoleEin"},
-        {"WSA1", "WSoleAus"}, {"WKM1", "WKM1"}, {"WX1", "Straenge2"}, {"WL2", "WLstg"}, {"WSV2", "WSoleVol"},
-        {"WDrV2", "WDrVerl"}, {"WLE2", "WLEintr"}, {"WSE2", "WSoleEin"}, {"WSA2", "WSoleAus"}, {"WKM2", "WKM2"},
-        {"WX2", "Straenge2"}, {"WLStrom1", "M1_V"}, {"WLStrom2", "M1_V"}, {"WFlaeche", "M1_Fl"},
-        {"WLAbstd", "M1_LA"}, {"WSoleG", "M1_SG"}, {"WLAus", "M3_oC"}, {"WRInhalt", "M1_Inh"},
-        {"WFDurchm", "M2_mm"}, {"TMin", "M2_oC"}, {"TMax", "M2_oC"}, {"WBDrZa1", "M2_min-1"},
-        {"WBDrZa2", "M2_min-1"}, {"MDrZa1", "M3_min-1"}, {"MDrZa2", "M3_min-1"}, {"WBLstg1", "M1_Watt"},
-        {"WBLstg2", "M1_Watt"}, {"WMLstg1", "M2_Watt"}, {"WMLstg2", "M2_Watt"}, {"WBStauf1", "M1_A"},
-        {"WBStauf2", "M1_A"}, {"WMStauf1", "M2_A"}, {"WMStauf2", "M2_A"}, {"WSchallstg1", "M1_dBA"},
-        {"WSchallstg2", "M1_dBA"}, {"WLpa1", "M2_dBA"}, {"WLpa2", "M2_dBA"}, {"Lpa", "Lpa"},
-        {"WAnschE", "M1_Rohr"}, {"WAnschA", "M2_Rohr"}, {"WNGew", "M1_Gew"}, {"WBGew", "M2_Gew"},
-        {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"}, {"WL", "WL"}, {"WF", "WF"}, {"WA", "WA"},
-        {"WW", "WW"}, {"WHv", "WHv"}, {"GeraeteMasse", "GeraeteMasse"}, {"PackMasse", "PackMasse"}};
+    const std::vector<unitlabels::Pair> pairs = {{"WL1", "WLstg"},
+                                                 {"WSV1", "WSoleVol"},
+                                                 {"WDrV1", "WDrVerl"},
+                                                 {"WLE1", "WLEintr"},
+                                                 {"WSE1", "WSoleEin"},
+                                                 {"WSA1", "WSoleAus"},
+                                                 {"WKM1", "WKM1"},
+                                                 {"WX1", "Straenge2"},
+                                                 {"WL2", "WLstg"},
+                                                 {"WSV2", "WSoleVol"},
+                                                 {"WDrV2", "WDrVerl"},
+                                                 {"WLE2", "WLEintr"},
+                                                 {"WSE2", "WSoleEin"},
+                                                 {"WSA2", "WSoleAus"},
+                                                 {"WKM2", "WKM2"},
+                                                 {"WX2", "Straenge2"},
+                                                 {"WLStrom1", "M1_V"},
+                                                 {"WLStrom2", "M1_V"},
+                                                 {"WFlaeche", "M1_Fl"},
+                                                 {"WLAbstd", "M1_LA"},
+                                                 {"WSoleG", "M1_SG"},
+                                                 {"WLAus", "M3_oC"},
+                                                 {"WRInhalt", "M1_Inh"},
+                                                 {"WFDurchm", "M2_mm"},
+                                                 {"TMin", "M2_oC"},
+                                                 {"TMax", "M2_oC"},
+                                                 {"WBDrZa1", "M2_min-1"},
+                                                 {"WBDrZa2", "M2_min-1"},
+                                                 {"MDrZa1", "M3_min-1"},
+                                                 {"MDrZa2", "M3_min-1"},
+                                                 {"WBLstg1", "M1_Watt"},
+                                                 {"WBLstg2", "M1_Watt"},
+                                                 {"WMLstg1", "M2_Watt"},
+                                                 {"WMLstg2", "M2_Watt"},
+                                                 {"WBStauf1", "M1_A"},
+                                                 {"WBStauf2", "M1_A"},
+                                                 {"WMStauf1", "M2_A"},
+                                                 {"WMStauf2", "M2_A"},
+                                                 {"WSchallstg1", "M1_dBA"},
+                                                 {"WSchallstg2", "M1_dBA"},
+                                                 {"WLpa1", "M2_dBA"},
+                                                 {"WLpa2", "M2_dBA"},
+                                                 {"Lpa", "Lpa"},
+                                                 {"WAnschE", "M1_Rohr"},
+                                                 {"WAnschA", "M2_Rohr"},
+                                                 {"WNGew", "M1_Gew"},
+                                                 {"WBGew", "M2_Gew"},
+                                                 {"WHoehe", "M1_H"},
+                                                 {"WH", "WH"},
+                                                 {"WB", "WB"},
+                                                 {"WT", "WT"},
+                                                 {"WL", "WL"},
+                                                 {"WF", "WF"},
+                                                 {"WA", "WA"},
+                                                 {"WW", "WW"},
+                                                 {"WHv", "WHv"},
+                                                 {"GeraeteMasse", "GeraeteMasse"},
+                                                 {"PackMasse", "PackMasse"}};
     for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
         SCOPED_TRACE(::testing::Message() << "type " << type);
         QMap<QString, QString> shown[2];
@@ -891,7 +956,8 @@ TEST_F(SrkReport, EveryValueIsInTheUnitOfItsLabel) {
             search("80", system);
             RecordSetModel* model = gridModel();
             ASSERT_NE(model, nullptr);
-            const QStringList fields = {QStringLiteral("Typ"), QStringLiteral("X"), QStringLiteral("ArtBetrieb")};
+            const QStringList fields = {QStringLiteral("Typ"), QStringLiteral("X"),
+                                        QStringLiteral("ArtBetrieb")};
             RecordSet& rows = model->recordSet();
             const auto keyOf = [&](int shownRow) {
                 QStringList values;
@@ -902,7 +968,8 @@ TEST_F(SrkReport, EveryValueIsInTheUnitOfItsLabel) {
             int shownRow = 0;
             while (system == 2 && shownRow < model->rowCount() && keyOf(shownRow) != key)
                 ++shownRow;
-            ASSERT_LT(shownRow, model->rowCount()) << "no row of " << key.join(QLatin1Char('/')).toStdString();
+            ASSERT_LT(shownRow, model->rowCount())
+                << "no row of " << key.join(QLatin1Char('/')).toStdString();
             if (system == 1) key = keyOf(0);
             window->DataGrid1()->setCurrentIndex(model->index(shownRow, 0));
             openDialog();
@@ -910,11 +977,17 @@ TEST_F(SrkReport, EveryValueIsInTheUnitOfItsLabel) {
             ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
             shown[system - 1] = unitlabels::fields(form->document());
             if (system == 2)
-                docdump::expectGolden(QLatin1String(type == D::I_GERAETEBLATT ? "sheet_us_units" : "offer_us_units"),
-                                      dump(form->document()));
+                docdump::expectGolden(
+                    QLatin1String(type == D::I_GERAETEBLATT ? "sheet_us_units" : "offer_us_units"),
+                    dump(form->document()));
             // FRIMO_PDF_DIR=folder keeps the US documents to look at.
-            if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty()) {
-                EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("drycooler_us_%1.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")))));
+            if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR");
+                system == 2 && !folder.isEmpty()) {
+                EXPECT_TRUE(
+                    exportPdf(form->document(),
+                              QDir(folder).filePath(
+                                  QStringLiteral("drycooler_us_%1.pdf")
+                                      .arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")))));
             }
             form->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -923,7 +996,8 @@ TEST_F(SrkReport, EveryValueIsInTheUnitOfItsLabel) {
         controller->Envirement().setUnitsystemID(1);
         EXPECT_EQ(shown[1].value("M1_H").trimmed(), "ft");
         // The same duty typed in either system rates the same point: equal within print rounding.
-        unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable());
+        unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
+                                                   controller->Envirement().getUnitTable());
     }
 }
 

@@ -16,7 +16,8 @@ namespace languagecheck {
 inline void expectReadsInItsLanguage(FrmDatenblatt& form, const QString& dumped, const char* line, bool offer,
                                      int16_t language, const QString& kept) {
     const QString name =
-        QStringLiteral("%1_%2_%3").arg(QLatin1String(line), offer ? "offer" : "sheet", docdump::languageCode(language));
+        QStringLiteral("%1_%2_%3")
+            .arg(QLatin1String(line), offer ? "offer" : "sheet", docdump::languageCode(language));
     docdump::expectNoGermanWords(dumped, language, name);
     cellfit::expectWordsFitTheirCells(form.document(), name);
     if (!kept.isEmpty()) {

@@ -56,8 +56,8 @@ inline void expectVariantsPageHead(ReportDocument& doc, const VariantsPage& t, i
     const double text = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
     ASSERT_TRUE(doc.tableExists(t.list));
     EXPECT_NEAR(rowWidth(t.list, 1), text, 10);
-    for (const auto& [table, row] : {std::pair(t.head, 1), std::pair(t.offer, 1), std::pair(t.reference, 1),
-                                     std::pair(t.reference, 2)})
+    for (const auto& [table, row] :
+         {std::pair(t.head, 1), std::pair(t.offer, 1), std::pair(t.reference, 1), std::pair(t.reference, 2)})
         EXPECT_NEAR(rowWidth(table, row), text, 10) << table << " row " << row;
     const auto start = doc.tableCellStart(t.offer, 1, 5);
     const auto indication = doc.tableCellText(t.offer, 1, 5);
@@ -72,7 +72,8 @@ inline void expectVariantsPageHead(ReportDocument& doc, const VariantsPage& t, i
     int from = *company;
     for (const QString& line : lines->split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2029}]")))) {
         if (!line.isEmpty()) {
-            EXPECT_DOUBLE_EQ(doc.characterRect(from).top(), doc.characterRect(from + int(line.size()) - 1).top())
+            EXPECT_DOUBLE_EQ(doc.characterRect(from).top(),
+                             doc.characterRect(from + int(line.size()) - 1).top())
                 << line.toStdString();
         }
         from += int(line.size()) + 1;

@@ -52,7 +52,8 @@ inline int drawPages(const ReportDocument& doc, const QString& folder, const QSt
         QPainter painter(&image);
         const bool drawnPage = doc.printPage(painter, page);
         painter.end();
-        if (drawnPage && image.save(QDir(folder).filePath(QStringLiteral("%1_p%2.png").arg(name).arg(page)))) ++drawn;
+        if (drawnPage && image.save(QDir(folder).filePath(QStringLiteral("%1_p%2.png").arg(name).arg(page))))
+            ++drawn;
     }
     return drawn;
 }

@@ -8,11 +8,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTemporaryDir>
-#include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 

@@ -303,9 +303,11 @@ public:
         std::vector<Drawn> band;
         for (const Drawn& drawn : texts())
             if (drawn.at.y() >= top && drawn.at.y() < bottom) band.push_back(drawn);
-        std::sort(band.begin(), band.end(), [](const Drawn& a, const Drawn& b) { return a.at.x() < b.at.x(); });
+        std::sort(band.begin(), band.end(),
+                  [](const Drawn& a, const Drawn& b) { return a.at.x() < b.at.x(); });
         std::pair<QString, QString> parts;
-        for (const Drawn& drawn : band) (drawn.at.x() < m_size.width() / 2.0 ? parts.first : parts.second) += drawn.text;
+        for (const Drawn& drawn : band)
+            (drawn.at.x() < m_size.width() / 2.0 ? parts.first : parts.second) += drawn.text;
         return parts;
     }
     int width() const { return m_size.width(); }
@@ -314,19 +316,29 @@ public:
 protected:
     int metric(PaintDeviceMetric metric) const override {
         switch (metric) {
-        case PdmWidth: return m_size.width();
-        case PdmHeight: return m_size.height();
-        case PdmWidthMM: return int(m_size.width() * 25.4 / m_dpi);
-        case PdmHeightMM: return int(m_size.height() * 25.4 / m_dpi);
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return int(m_size.width() * 25.4 / m_dpi);
+        case PdmHeightMM:
+            return int(m_size.height() * 25.4 / m_dpi);
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return m_dpi;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return QPaintDevice::metric(metric);
+        case PdmPhysicalDpiY:
+            return m_dpi;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
         }
     }
 
@@ -418,7 +430,8 @@ TEST_F(ReportPrintTest, PrintToFileAndThePrintQueueGetTheDocumentsName) {
         w.form.setWindowTitle(FrmDatenblatt::companyCaption(QString::fromUtf8(c.caption)));
         w.dialogs->printAnswers.push_back(choice(1));
         w.form.PrintReport();
-        EXPECT_EQ(w.dialogs->printFile, QDir(reports).filePath(QString::fromUtf8(c.offered) + QStringLiteral(".pdf")));
+        EXPECT_EQ(w.dialogs->printFile,
+                  QDir(reports).filePath(QString::fromUtf8(c.offered) + QStringLiteral(".pdf")));
         EXPECT_EQ(w.printer->lastJob.jobName, QString::fromUtf8(c.offered));
     }
     // The system's printer takes the name for its queue.

@@ -162,8 +162,8 @@ TEST_F(AlvCatalogue, TwoCircuitsNeedTheCircuitKit) {
         const int16_t rec = static_cast<int16_t>(rated.value(F::VerfDatenOutId).toInt());
         EXPECT_GT(twin->getQceffKreis(rec, 1), 0);
         EXPECT_GT(twin->getQceffKreis(rec, 2), 0);
-        EXPECT_NEAR(twin->getQceffKreis(rec, 1) + twin->getQceffKreis(rec, 2), rated.value(F::Leistung).toDouble(),
-                    1e-2);
+        EXPECT_NEAR(twin->getQceffKreis(rec, 1) + twin->getQceffKreis(rec, 2),
+                    rated.value(F::Leistung).toDouble(), 1e-2);
     }
 }
 
@@ -174,17 +174,20 @@ TEST_F(AlvCatalogue, EveryFilterCaseRuns) {
     } cases[] = {
         {"fan variant", [](Cls_UserDataFilter& f) { f.Ventilator = "11"; }},
         {"container", [](Cls_UserDataFilter& f) { f.VerdamferartPerlane = codes({"CCQV"}); }},
-        {"YQ series", [](Cls_UserDataFilter& f) { f.VerdamferartPerlane = codes({"YQV", "YQH"}); }},
-        {"profi limits", [](Cls_UserDataFilter& f) {
+        {"YQ series",
+         [](Cls_UserDataFilter& f) {
+             f.VerdamferartPerlane = codes({"YQV", "YQH"});
+         }},
+        {"profi limits",
+         [](Cls_UserDataFilter& f) {
              f.GeraeteDaten = QVariantList{2, 1000.0, 50.0, 95};
              f.GehaeuseAbm = QVariantList{QVariant(), QVariant(), 2500.0};
          }},
-        {"profi accessories", [](Cls_UserDataFilter& f) {
+        {"profi accessories",
+         [](Cls_UserDataFilter& f) {
              f.ZubehoerVentilator = QVariantList{460, 490};
          }},
-        {"eight circuits", [](Cls_UserDataFilter& f) {
-             f = duty(4041, 25, 80, 8);
-         }},
+        {"eight circuits", [](Cls_UserDataFilter& f) { f = duty(4041, 25, 80, 8); }},
     };
     for (const auto& c : cases) {
         Cls_UserDataFilter f = duty(4041, 25, 60);

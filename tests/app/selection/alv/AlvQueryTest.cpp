@@ -92,29 +92,32 @@ TEST(AlvQuery, GoldenStatementOfTheOneCircuitSearch) {
     const Cls_UserDataFilter f = duty();
     const AlvQueryResult r = build(f);
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(select(r),
-              "SELECT g.bez,g.bez_id,g.artnr,g.vl,g.leistung,g.lwa as g_Lwa, g.betriebsart as betriebsarthlp,"
-              "g.lager as lager, velgo_lv_daten.anz_vent, velgo_lv_wt.x,velgo_lv_wt.pakete,velgo_lv_wt.rohrsystem,"
-              "velgo_lv_wt.rr,velgo_lv_wt.rl,velgo_lv_wt.li, velgo_lv_wt.a, velgo_lv_wt.la, abm.mass_h, abm.mass_b, "
-              "abm.mass_t, velgo_lv_material.mat_rohr, bld.zeich_schema, velgo_sprache.bez as betriebsart_text, "
-              "v1.temp_min, v1.temp_max, '1' as anz_dreh, v1.TYPS_P_DREH1, v1.TYPS_P_DREH2, p0.brutto_euro  as "
-              "Summe,  p0.Proko_LG1, p0.Proko_LG2,  p0.Proko_LG3, p0.Proko_LG5, p0.Proko_LAGER");
-    EXPECT_EQ(from(r),
-              "FROM velgo_lv_geraet g, velgo_lv_wt, velgo_lv_abm abm,  velgo_lv_material, velgo_lv_bilder bld,"
-              "velgo_lv_daten, velgo_sprache, velgo_lk_bez, velgo_lv_var_vent, velgo_lk_vent v1, velgo_preise p0");
+    EXPECT_EQ(
+        select(r),
+        "SELECT g.bez,g.bez_id,g.artnr,g.vl,g.leistung,g.lwa as g_Lwa, g.betriebsart as betriebsarthlp,"
+        "g.lager as lager, velgo_lv_daten.anz_vent, velgo_lv_wt.x,velgo_lv_wt.pakete,velgo_lv_wt.rohrsystem,"
+        "velgo_lv_wt.rr,velgo_lv_wt.rl,velgo_lv_wt.li, velgo_lv_wt.a, velgo_lv_wt.la, abm.mass_h, "
+        "abm.mass_b, "
+        "abm.mass_t, velgo_lv_material.mat_rohr, bld.zeich_schema, velgo_sprache.bez as betriebsart_text, "
+        "v1.temp_min, v1.temp_max, '1' as anz_dreh, v1.TYPS_P_DREH1, v1.TYPS_P_DREH2, p0.brutto_euro  as "
+        "Summe,  p0.Proko_LG1, p0.Proko_LG2,  p0.Proko_LG3, p0.Proko_LG5, p0.Proko_LAGER");
+    EXPECT_EQ(
+        from(r),
+        "FROM velgo_lv_geraet g, velgo_lv_wt, velgo_lv_abm abm,  velgo_lv_material, velgo_lv_bilder bld,"
+        "velgo_lv_daten, velgo_sprache, velgo_lk_bez, velgo_lv_var_vent, velgo_lk_vent v1, velgo_preise p0");
     // (80 + 3) × 1.35 = 112.05: the bound 112; the air-volume window 10000 × 0.9 to 20000 × 2.5.
-    EXPECT_EQ(where(r),
-              "WHERE g.versionsverwaltung<10 and abm.artnr=g.artnr_grund_abm and g.LwA < 112 and "
-              "bld.artnr=g.artnr_grund_abm and bez_id IN ('CQV','CQH') and g.artnr=velgo_lv_wt.artnr and "
-              "g.artnr=velgo_lv_material.artnr and g.artnr=velgo_lv_daten.artnr and "
-              "g.betriebsart=velgo_lk_bez.bez and velgo_lk_bez.id=velgo_sprache.bezid and velgo_sprache.langid=2 "
-              "and g.artnr=velgo_lv_var_vent.artnr_grundgeraet and velgo_lv_var_vent.artnr_vent=v1.artnr and "
-              "velgo_lv_var_vent.bez = 1 and v1.temp_min<= 40 and (v1.temp_max + 3) >= 40 and  g.vl >= 9000 and "
-              " g.vl <= 50000 and g.artnr=p0.artnr");
+    EXPECT_EQ(
+        where(r),
+        "WHERE g.versionsverwaltung<10 and abm.artnr=g.artnr_grund_abm and g.LwA < 112 and "
+        "bld.artnr=g.artnr_grund_abm and bez_id IN ('CQV','CQH') and g.artnr=velgo_lv_wt.artnr and "
+        "g.artnr=velgo_lv_material.artnr and g.artnr=velgo_lv_daten.artnr and "
+        "g.betriebsart=velgo_lk_bez.bez and velgo_lk_bez.id=velgo_sprache.bezid and velgo_sprache.langid=2 "
+        "and g.artnr=velgo_lv_var_vent.artnr_grundgeraet and velgo_lv_var_vent.artnr_vent=v1.artnr and "
+        "velgo_lv_var_vent.bez = 1 and v1.temp_min<= 40 and (v1.temp_max + 3) >= 40 and  g.vl >= 9000 and "
+        " g.vl <= 50000 and g.artnr=p0.artnr");
     // Every value travels bound, in the order of the statement: nothing is pasted into the text.
-    EXPECT_EQ(r.request.query().values(),
-              (QVariantList{QString("1"), 10, 112, QString("CQV"), QString("CQH"), 2, 1, 40.0, 3, 40.0, qint64(9000),
-                            qint64(50000)}));
+    EXPECT_EQ(r.request.query().values(), (QVariantList{QString("1"), 10, 112, QString("CQV"), QString("CQH"),
+                                                        2, 1, 40.0, 3, 40.0, qint64(9000), qint64(50000)}));
     EXPECT_FALSE(r.request.query().text().contains('\''));
     EXPECT_EQ(r.request.deviceType, D::I_VFL);
     EXPECT_EQ(r.request.va_QKorr, QVariant(QVariantList{false, false, false, false, false}));
@@ -353,13 +356,16 @@ TEST(AlvQuery, AirVolumeWindowEdges) {
     for (const auto& c : cases) {
         const AlvQueryResult r = build(duty(), Mode::Search, D::I_SAuswahl, c.fn);
         ASSERT_TRUE(r.ok()) << c.name;
-        EXPECT_NE(where(r).find(" g.vl >= " + std::to_string(c.lower) + " and  g.vl <= " + std::to_string(c.upper)),
-                  std::string::npos)
-            << c.name << "\n" << where(r);
+        EXPECT_NE(
+            where(r).find(" g.vl >= " + std::to_string(c.lower) + " and  g.vl <= " + std::to_string(c.upper)),
+            std::string::npos)
+            << c.name << "\n"
+            << where(r);
     }
     // Each value of the duty reaches its own argument: the band 10 % below and 25 % above.
     static float given[5];
-    const AlvVlMinLvFn capture = [](float tL1, float tC, float q, float fU, float fO, float* vlMin, float* vlMax) {
+    const AlvVlMinLvFn capture = [](float tL1, float tC, float q, float fU, float fO, float* vlMin,
+                                    float* vlMax) {
         given[0] = tL1;
         given[1] = tC;
         given[2] = q;

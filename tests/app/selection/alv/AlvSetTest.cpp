@@ -5,9 +5,9 @@
 #include "core/db/QueryText.h"
 #include "core/db/SqlFunctions.h"
 #include "core/model/NumberFormat.h"
+#include "selection/ExpectedRowValues.h"
 #include "selection/alv/CLS_AlvSet.h"
 #include "selection/alv/Cls_DAO_StandardAlv.h"
-#include "selection/ExpectedRowValues.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -39,9 +39,10 @@ TEST(AlvSet, FieldsAndUnitIds) {
     QVector<int16_t> ids;
     set.getFldsUnitId(ids);
     ASSERT_EQ(ids.size(), 40);
-    const std::map<int, int16_t> converted = {{F::Leistung, 8}, {F::TempEff, 1}, {F::tohein, 1}, {F::tohber, 1},
-                                              {F::temp_min, 1}, {F::temp_max, 1}, {F::A, 4},      {F::LuftStrom, 6},
-                                              {F::Height, 2},   {F::Depth, 2},    {F::Width, 2}};
+    const std::map<int, int16_t> converted = {{F::Leistung, 8}, {F::TempEff, 1},   {F::tohein, 1},
+                                              {F::tohber, 1},   {F::temp_min, 1},  {F::temp_max, 1},
+                                              {F::A, 4},        {F::LuftStrom, 6}, {F::Height, 2},
+                                              {F::Depth, 2},    {F::Width, 2}};
     for (int i = 0; i < 40; ++i) {
         const auto it = converted.find(i);
         EXPECT_EQ(ids[i], it == converted.end() ? -1 : it->second) << r.field(i).name.toStdString();
@@ -130,17 +131,41 @@ TEST(AlvSet, EveryFieldComesFromItsOwnValue) {
     it.PV2 = 1150.0;
     CLS_AlvSet set;
     set.addItem(it);
-    expectRowValues(set, 0, {
-        {F::Typ, "CQV 4-03D"},     {F::Leistung, 61.5},  {F::X, 12.0},            {F::LuftStrom, 21000.0},
-        {F::AnzMotor, 3.0},        {F::Betriebsart, "Dreieck"}, {F::Drehzahl, 910.0}, {F::Lwa, 88},
-        {F::Preis, 9800.0},        {F::VlKorr, 0.8},     {F::QKorr, 0.85},        {F::Zeich_Path, "cqv403.bmp"},
-        {F::Height, 1120.0},       {F::Depth, 1340.0},   {F::Width, 4470.0},      {F::Bez_Id, "CQV"},
-        {F::A, 310.0},             {F::RR, 4.0},         {F::RL, 52.0},           {F::BetriebsartHlp, "D"},
-        {F::BetriebsartHlpVar, "S"}, {F::Lager, "ja"},   {F::temp_min, -25.0},    {F::temp_max, 60.0},
-        {F::Proko_LG1, "11" + dec + "00"}, {F::Proko_LG2, "22" + dec + "00"}, {F::Proko_LG3, "33" + dec + "00"},
-        {F::Proko_LG5, "55" + dec + "00"}, {F::Proko_LAGER, "77" + dec + "00"}, {F::Rohrsystem, 122832.0},
-        {F::PV1, 1850.0},          {F::PV2, 1150.0},
-    });
+    expectRowValues(set, 0,
+                    {
+                        {F::Typ, "CQV 4-03D"},
+                        {F::Leistung, 61.5},
+                        {F::X, 12.0},
+                        {F::LuftStrom, 21000.0},
+                        {F::AnzMotor, 3.0},
+                        {F::Betriebsart, "Dreieck"},
+                        {F::Drehzahl, 910.0},
+                        {F::Lwa, 88},
+                        {F::Preis, 9800.0},
+                        {F::VlKorr, 0.8},
+                        {F::QKorr, 0.85},
+                        {F::Zeich_Path, "cqv403.bmp"},
+                        {F::Height, 1120.0},
+                        {F::Depth, 1340.0},
+                        {F::Width, 4470.0},
+                        {F::Bez_Id, "CQV"},
+                        {F::A, 310.0},
+                        {F::RR, 4.0},
+                        {F::RL, 52.0},
+                        {F::BetriebsartHlp, "D"},
+                        {F::BetriebsartHlpVar, "S"},
+                        {F::Lager, "ja"},
+                        {F::temp_min, -25.0},
+                        {F::temp_max, 60.0},
+                        {F::Proko_LG1, "11" + dec + "00"},
+                        {F::Proko_LG2, "22" + dec + "00"},
+                        {F::Proko_LG3, "33" + dec + "00"},
+                        {F::Proko_LG5, "55" + dec + "00"},
+                        {F::Proko_LAGER, "77" + dec + "00"},
+                        {F::Rohrsystem, 122832.0},
+                        {F::PV1, 1850.0},
+                        {F::PV2, 1150.0},
+                    });
 }
 
 // A row rated anew in another set keeps its circuit data: the key of the other set's store is
@@ -337,15 +362,39 @@ protected:
     /// One unit with every column of a plain-fan query (`variant`: of a fan-variant query);
     /// `change` overrides columns by name.
     static QString row(const std::map<std::string, std::string>& change, bool variant = false) {
-        std::map<std::string, std::string> cols = {
-            {"bez", "'CQV 4-02D'"}, {"bez_id", "'CQV'"}, {"artnr", "'6110210'"}, {"vl", "24000"},
-            {"leistung", "58.5"}, {"g_Lwa", "82.4"}, {"betriebsarthlp", "'Dreieck'"}, {"lager", "'JA'"},
-            {"anz_vent", "4"}, {"x", "12"}, {"pakete", "1"}, {"rohrsystem", "132832"}, {"rr", "3"},
-            {"rl", "28"}, {"li", "3600"}, {"a", "320.5"}, {"la", "2.1"}, {"mass_h", "1150"},
-            {"mass_b", "4000"}, {"mass_t", "1100"}, {"mat_rohr", "'Cu'"}, {"zeich_schema", "'cqv.bmp'"},
-            {"temp_min", "-30"}, {"temp_max", "55"}, {"anz_dreh", "'1'"}, {"TYPS_P_DREH1", "780"},
-            {"TYPS_P_DREH2", "520"}, {"Summe", "1000"}, {"Proko_LG1", "600"}, {"Proko_LG2", "NULL"},
-            {"Proko_LG3", "300"}, {"Proko_LG5", "NULL"}, {"Proko_LAGER", "NULL"}};
+        std::map<std::string, std::string> cols = {{"bez", "'CQV 4-02D'"},
+                                                   {"bez_id", "'CQV'"},
+                                                   {"artnr", "'6110210'"},
+                                                   {"vl", "24000"},
+                                                   {"leistung", "58.5"},
+                                                   {"g_Lwa", "82.4"},
+                                                   {"betriebsarthlp", "'Dreieck'"},
+                                                   {"lager", "'JA'"},
+                                                   {"anz_vent", "4"},
+                                                   {"x", "12"},
+                                                   {"pakete", "1"},
+                                                   {"rohrsystem", "132832"},
+                                                   {"rr", "3"},
+                                                   {"rl", "28"},
+                                                   {"li", "3600"},
+                                                   {"a", "320.5"},
+                                                   {"la", "2.1"},
+                                                   {"mass_h", "1150"},
+                                                   {"mass_b", "4000"},
+                                                   {"mass_t", "1100"},
+                                                   {"mat_rohr", "'Cu'"},
+                                                   {"zeich_schema", "'cqv.bmp'"},
+                                                   {"temp_min", "-30"},
+                                                   {"temp_max", "55"},
+                                                   {"anz_dreh", "'1'"},
+                                                   {"TYPS_P_DREH1", "780"},
+                                                   {"TYPS_P_DREH2", "520"},
+                                                   {"Summe", "1000"},
+                                                   {"Proko_LG1", "600"},
+                                                   {"Proko_LG2", "NULL"},
+                                                   {"Proko_LG3", "300"},
+                                                   {"Proko_LG5", "NULL"},
+                                                   {"Proko_LAGER", "NULL"}};
         if (variant) {
             cols["anz_dreh"] = "2";
             cols["betriebsart_text1"] = "'Dreieck'";
@@ -369,7 +418,8 @@ protected:
         return sql;
     }
 
-    std::shared_ptr<CLS_AlvSet> run(const QStringList& rows, bool variant = false, const QVariant& factor = 1.0) {
+    std::shared_ptr<CLS_AlvSet> run(const QStringList& rows, bool variant = false,
+                                    const QVariant& factor = 1.0) {
         SearchRequest r;
         QString sql;
         for (const QString& one : rows)

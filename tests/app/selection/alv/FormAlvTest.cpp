@@ -245,7 +245,8 @@ TEST_F(CondenserWindow, ADemandThatNeedsCondensingAboveTheCriticalPointFindsNoUn
         << message.toStdString();
     // Far short of the duty: the note names how far the units reach but proposes no split into
     // dozens of units.
-    EXPECT_TRUE(message.contains(QStringLiteral("erreicht unter diesen Bedingungen nur etwa"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("erreicht unter diesen Bedingungen nur etwa")))
+        << message.toStdString();
     EXPECT_FALSE(message.contains(QStringLiteral("z. B."))) << message.toStdString();
     EXPECT_FALSE(window->DataGrid1()->isVisible());
 }

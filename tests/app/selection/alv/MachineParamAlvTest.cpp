@@ -49,7 +49,8 @@ protected:
         P::registerClass();
         panel = host->create<P>("MachineParamAlv");
         ASSERT_NE(panel, nullptr);
-        panel->SetKaeltemittel(MediumList{{22, 717, 4041}, {"R22", "R717", "R404A"}, {}, {}, {}, {}, {30, 60, 25}});
+        panel->SetKaeltemittel(
+            MediumList{{22, 717, 4041}, {"R22", "R717", "R404A"}, {}, {}, {}, {}, {30, 60, 25}});
         panel->shiftHost = [this](int shift) { shifts << shift; };
         panel->singleCircuitCommands = [this](bool enabled) { single << enabled; };
         host->resize(800, 600);
@@ -80,7 +81,7 @@ protected:
 TEST_F(AlvPanel, NewRowsCopyTheRowLastEditedAndTheTotalFollows) {
     panel->setKreislaufAnz(2);
     setRow(1, "R22", "30", "45", "7.5");
-    panel->setKreislaufAnz(2);  // a count change makes the last row the reference
+    panel->setKreislaufAnz(2); // a count change makes the last row the reference
     panel->setKreislaufAnz(5);
     for (int r = 2; r < 5; ++r) {
         EXPECT_EQ(panel->tf_Kreislauf(r)->text(), QString::number(r + 1));
@@ -144,7 +145,8 @@ TEST_F(AlvPanel, ChecksBeforeASearch) {
         {"air inlet a kelvin below the condensing temperature passes", "5", "39", "65", true, 0},
         {"air inlet equal to the condensing temperature fails", "5", "40", "65", false, P::I_MsgLuftUeberTc},
         {"air inlet above it fails", "5", "41", "65", false, P::I_MsgLuftUeberTc},
-        {"hot gas equal to the condensing temperature fails", "5", "25", "40", false, P::I_MsgHeissgasUnterTc},
+        {"hot gas equal to the condensing temperature fails", "5", "25", "40", false,
+         P::I_MsgHeissgasUnterTc},
     };
     RecordSet groups;
     groups.appendField("bez_id", RecordSet::FieldType::Text);
@@ -153,7 +155,7 @@ TEST_F(AlvPanel, ChecksBeforeASearch) {
     groups.appendLoadedRow({QString("CQV"), -25.0, 48.0});
     groups.appendLoadedRow({QString("YQV"), -25.0, 30.0});
     panel->setGruppen(groups);
-    panel->chkAuto()->click();  // hot gas by hand
+    panel->chkAuto()->click(); // hot gas by hand
     for (const auto& c : cases) {
         boxes.boxes.clear();
         panel->tf_QoKaelteleistung(0)->setText(c.qc);
@@ -172,8 +174,9 @@ TEST_F(AlvPanel, ChecksBeforeASearch) {
     bool ok = true;
     panel->CheckParameterValues(ok, {"CQV"});
     // The condenser's own quantity, its range and unit (it used to say "Qo liegt ausserhalb").
-    EXPECT_EQ(boxes.boxes.value(0).text.toStdString(),
-              "Verfl.-Leistung Qc: 0 kW liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 kW bis 9999 kW");
+    EXPECT_EQ(
+        boxes.boxes.value(0).text.toStdString(),
+        "Verfl.-Leistung Qc: 0 kW liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 kW bis 9999 kW");
 
     // Series: the air inlet outside one series' range and another series missing: only the
     // range line is shown, and the search does not start.
@@ -236,7 +239,8 @@ TEST_F(AlvPanel, RefusalsNameTheCondensersOwnQuantities) {
          "Kreislauf 2, Verfl.-Leistung Qc: 0,00 kW liegt außerhalb des zulässigen Bereichs.\n"
          "Zulässig: über 0 kW bis 9999 kW"},
         {D::I_Sp_D, 1, "air", "41",
-         "Falsche Eingabe! Die Lufteintrittstemperatur muss niedriger sein als die Verflüssigungstemperatur."},
+         "Falsche Eingabe! Die Lufteintrittstemperatur muss niedriger sein als die "
+         "Verflüssigungstemperatur."},
         {D::I_Sp_E, 1, "tc", "", "Cond. temp. tc: no value has been entered."},
         {D::I_Sp_E, 1, "air", "41",
          "Wrong input! The air inlet temperature must be lower than the condensing temperature."},
@@ -250,7 +254,8 @@ TEST_F(AlvPanel, RefusalsNameTheCondensersOwnQuantities) {
          "Hot gas toh: \"4,5\" is not a valid number.\nGrouping by thousands separator is incorrect\n"
          "Decimal separator: \".\", thousands separator: \",\""},
         {D::I_Sp_E, 1, "qc", "10000",
-         "Cond. capacity Qc: 10000.00 kW is outside the permitted range.\nPermitted: above 0 kW up to 9999 kW"},
+         "Cond. capacity Qc: 10000.00 kW is outside the permitted range.\nPermitted: above 0 kW up to 9999 "
+         "kW"},
     };
     Cls_Controler& c = host->controler;
     panel->chkAuto()->click(); // hot gas by hand
@@ -269,8 +274,8 @@ TEST_F(AlvPanel, RefusalsNameTheCondensersOwnQuantities) {
             panel->tf_QoKaelteleistung(row)->setText("5");
         }
         const QString field = QString::fromLatin1(k.field);
-        QLineEdit* box = field == "air"  ? panel->tf_Lufteintritt(r)
-                         : field == "tc" ? panel->tf_Verdampf(r)
+        QLineEdit* box = field == "air"   ? panel->tf_Lufteintritt(r)
+                         : field == "tc"  ? panel->tf_Verdampf(r)
                          : field == "hot" ? panel->tf_Heissgas(r)
                                           : panel->tf_QoKaelteleistung(r);
         box->setText(QString::fromUtf8(k.value));
@@ -316,8 +321,8 @@ TEST_F(AlvPanel, LimitsAreComparedInSI) {
         const char* tc;
         const char* hot;
         bool ok;
-    } ends[] = {{"20", "65", true},  {"19.9", "65", false}, {"40", "25", true},
-                {"40", "24.9", false}, {"40", "140", true},  {"40", "140.1", false}};
+    } ends[] = {{"20", "65", true},    {"19.9", "65", false}, {"40", "25", true},
+                {"40", "24.9", false}, {"40", "140", true},   {"40", "140.1", false}};
     for (const auto& e : ends) {
         panel->tf_Verdampf(0)->setText(e.tc);
         panel->tf_Heissgas(0)->setText(e.hot);
@@ -468,7 +473,8 @@ TEST_F(AlvPanel, CallerStartTakesCountAndRefrigerantOnce) {
     c.AlvAuswahlkriterien().Kaeltemittel = "R717";
     c.AlvAuswahlkriterien().Verfltemp = 45;
     auto* strip = new P(&caller);
-    strip->SetKaeltemittel(MediumList{{22, 717, 4041}, {"R22", "R717", "R404A"}, {}, {}, {}, {}, {30, 60, 25}});
+    strip->SetKaeltemittel(
+        MediumList{{22, 717, 4041}, {"R22", "R717", "R404A"}, {}, {}, {}, {}, {30, 60, 25}});
     QList<int> loadShifts;
     strip->shiftHost = [&loadShifts](int shift) { loadShifts << shift; };
     caller.show();

@@ -45,7 +45,9 @@ protected:
         adapter.host.window = &window;
         adapter.host.grid = grid;
     }
-    std::string header(int col) const { return model->headerData(col, Qt::Horizontal).toString().toStdString(); }
+    std::string header(int col) const {
+        return model->headerData(col, Qt::Horizontal).toString().toStdString();
+    }
 
     CLS_AlvSet set;
     QWidget window;
@@ -67,7 +69,8 @@ TEST_F(ViewAdapterAlv, ColumnTable) {
     const int16_t L = GridColumnModel::kAlignLeft, R = GridColumnModel::kAlignRight,
                   C = GridColumnModel::kAlignCentre;
     const int16_t aligns[] = {L, R, R, C, L, R, R, R, C};
-    const char* formats[] = {"", "###,##0.00", "###,##0.0", "###,##0", "###,##0", "###,##0", "###,##0", "###,##0.00", ""};
+    const char* formats[] = {"",        "###,##0.00", "###,##0.0",  "###,##0", "###,##0",
+                             "###,##0", "###,##0",    "###,##0.00", ""};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(adapter.ColumnWidth()[i], widths[i]) << i;
         EXPECT_EQ(adapter.ColumnAlign()[i], aligns[i]) << i;
@@ -94,7 +97,8 @@ TEST_F(ViewAdapterAlv, CapacityCaptionRoundsTheCondensingTemperature) {
         controller.UserData().VerdampfTemp = c.tc;
         adapter.gridsettings();
         const QStringList captions = adapter.ColumnText(0, "Euro");
-        EXPECT_EQ(captions[1].toStdString(), (" Leistung " + br + c.line + br + " Qc [kW]").toStdString()) << c.tc;
+        EXPECT_EQ(captions[1].toStdString(), (" Leistung " + br + c.line + br + " Qc [kW]").toStdString())
+            << c.tc;
     }
     EXPECT_EQ(adapter.captions()[7], "    Preis incl." + br + " Varianten [Euro]");
     EXPECT_EQ(adapter.captions()[2].toStdString(),
@@ -137,8 +141,8 @@ TEST_F(ViewAdapterAlv, LayoutOfOneAndOfSeveralCircuits) {
 // The catalogue's stock flag "JA" reads as the user's yes in every language (it was "JA" in the
 // French and English grids); other texts stay as they are.
 TEST_F(ViewAdapterAlv, TheStockColumnSaysYesInTheUsersLanguage) {
-    const std::pair<int16_t, const char*> yes[] = {{D::I_Sp_D, "Ja"}, {D::I_Sp_E, "Yes"}, {D::I_Sp_F, "Oui"},
-                                                   {D::I_Sp_R, "Да"}, {D::I_Sp_S, "Sí"}};
+    const std::pair<int16_t, const char*> yes[] = {
+        {D::I_Sp_D, "Ja"}, {D::I_Sp_E, "Yes"}, {D::I_Sp_F, "Oui"}, {D::I_Sp_R, "Да"}, {D::I_Sp_S, "Sí"}};
     for (const auto& [language, word] : yes) {
         controller.i_spracheflag = language;
         adapter.gridsettings();

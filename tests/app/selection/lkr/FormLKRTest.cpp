@@ -2,8 +2,8 @@
 // libraries: the input checks, the defrost hint, the stored values, the search and its result,
 // the CSV export, and what a failing search leaves behind.
 
-#include "ChoiceOfRow.h"
 #include "CaptionCheck.h"
+#include "ChoiceOfRow.h"
 #include "DxWindowFixture.h"
 #include "ResultDropCheck.h"
 
@@ -224,7 +224,8 @@ TEST_F(DxWindow, NumberRefusalsNameTheFieldItsRangeAndUnit) {
     } cases[] = {
         {D::I_Sp_D, true, "air", "", "Lufteintritt TL1: Es wurde kein Wert eingegeben.\nZulässig: bis 25 °C"},
         {D::I_Sp_D, false, "air", "x",
-         "Raumtemp. RT: „x“ ist keine gültige Zahl.\nSie dürfen nur Ziffern und gültige Trennzeichen eingeben\n"
+         "Raumtemp. RT: „x“ ist keine gültige Zahl.\nSie dürfen nur Ziffern und gültige Trennzeichen "
+         "eingeben\n"
          "Dezimaltrennzeichen: „,“, Tausendertrennzeichen: „.“\nZulässig: -40 °C bis 25 °C"},
         {D::I_Sp_E, true, "qo", "0,5",
          "Capacity Qo: \"0,5\" is not a valid number.\nGrouping by thousands separator is incorrect\n"
@@ -244,7 +245,7 @@ TEST_F(DxWindow, NumberRefusalsNameTheFieldItsRangeAndUnit) {
         chooseRefrigerant("R404A");
         duty(c.dt1, "2", "-8", "5");
         const QString field = QString::fromLatin1(c.field);
-        QLineEdit* box = field == "air" ? (c.dt1 ? strip->tf_Lufteintritt() : strip->tf_Traum())
+        QLineEdit* box = field == "air"  ? (c.dt1 ? strip->tf_Lufteintritt() : strip->tf_Traum())
                          : field == "to" ? strip->tf_Verdampf()
                                          : strip->tf_QoKaelteleistung();
         box->setText(QString::fromUtf8(c.value));
@@ -277,7 +278,8 @@ TEST_F(DxWindow, TheSeriesWindowMessageCarriesTheTemperatureUnit) {
     bool ok = true;
     strip->CheckParameterValues(ok);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(messages().join("|").contains(QString::fromUtf8("допустимы только температуры от -35,0 до 25,0 °C!")))
+    EXPECT_TRUE(
+        messages().join("|").contains(QString::fromUtf8("допустимы только температуры от -35,0 до 25,0 °C!")))
         << messages().join(" | ").toStdString();
 }
 
@@ -525,9 +527,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Hinweis: Unter 2 °C Lufteintritt taut die Umluftabtauung den Kühler nicht sicher ab; eine "
                  "andere Abtauung sollte gewählt werden."},
         HintCase{1, "2", "-6", "5", ""},
-        HintCase{2, "35,5", "21,2", "17061",
-                 "Hinweis: Unter 35,6 °F Lufteintritt taut die Umluftabtauung den Kühler nicht sicher ab; eine "
-                 "andere Abtauung sollte gewählt werden."},
+        HintCase{
+            2, "35,5", "21,2", "17061",
+            "Hinweis: Unter 35,6 °F Lufteintritt taut die Umluftabtauung den Kühler nicht sicher ab; eine "
+            "andere Abtauung sollte gewählt werden."},
         HintCase{2, "35,6", "21,2", "17061", ""}));
 
 // Stored values --------------------------------------------------------------------------------------
@@ -926,7 +929,8 @@ TEST_P(DxCsvSeparators, EveryFieldStaysOneColumn) {
     window->ExportCsv();
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 1);
     const QStringList captions = csvFields(lines[0].chopped(1));
     int speed = -1;
@@ -1023,9 +1027,11 @@ TEST(GridExport, FieldsStayOneCellAndNeverRun) {
         for (const QChar separator : {QLatin1Char(';'), QLatin1Char(','), QLatin1Char('\t')})
             for (const QString& cell : cells(line, separator)) {
                 const QString start = cell.left(1);
-                EXPECT_FALSE(start == "=" || start == "@" || ((start == "+" || start == "-") && cell.size() > 1 &&
-                                                              !cell[1].isDigit() && cell[1] != ','))
-                    << text << " split at '" << QString(separator).toStdString() << "': " << cell.toStdString();
+                EXPECT_FALSE(start == "=" || start == "@" ||
+                             ((start == "+" || start == "-") && cell.size() > 1 && !cell[1].isDigit() &&
+                              cell[1] != ','))
+                    << text << " split at '" << QString(separator).toStdString()
+                    << "': " << cell.toStdString();
             }
     }
 }

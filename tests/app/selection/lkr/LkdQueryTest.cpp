@@ -185,24 +185,25 @@ std::vector<QueryCase> queryCases() {
                      })});
     // Both heater coils of the list (electric and hot water) ask for the heater row.
     for (const char* heater : {"370", "380"})
-        cases.push_back({heater[1] == '7' ? "electric_heater_370" : "hot_water_heater_380",
-                         [heater](Cls_UserDataFilter& f, LkdQueryInput& in) {
-                             in.i_AuswahlId = Cls_Definitions::I_PAuswahl;
-                             f.Ventilator = "10";
-                             f.Heizregister = heater;
-                         },
-                         with([](Dx& d) {
-                             d.sum = "p0.brutto_euro  + p1.brutto_euro  + p2.brutto_euro * z1.heizregister_anz   "
-                                     "as Summe, ";
-                             d.from = "velgo_lk_var_vent, velgo_lk_vent v1, velgo_lk_zub z1, velgo_preise p0, "
-                                      "velgo_preise p1, velgo_preise p2";
-                             d.where = "UCASE(g.el_abt)='NEIN' and g.artnr=velgo_lk_var_vent.artnr_grundgeraet and "
-                                       "velgo_lk_var_vent.artnr_vent=v1.artnr and velgo_lk_var_vent.bez = 10 and "
-                                       "z1.heizregister_anz>=1 and g.ARTNR_GRUND_ABM=z1.artnr and g.artnr=p0.artnr and "
-                                       "p1.artnr=velgo_lk_var_vent.artnr_var and z1.heizregister_artnr=p2.artnr";
-                         }),
-                         {true, false, false, false, false},
-                         true});
+        cases.push_back(
+            {heater[1] == '7' ? "electric_heater_370" : "hot_water_heater_380",
+             [heater](Cls_UserDataFilter& f, LkdQueryInput& in) {
+                 in.i_AuswahlId = Cls_Definitions::I_PAuswahl;
+                 f.Ventilator = "10";
+                 f.Heizregister = heater;
+             },
+             with([](Dx& d) {
+                 d.sum = "p0.brutto_euro  + p1.brutto_euro  + p2.brutto_euro * z1.heizregister_anz   "
+                         "as Summe, ";
+                 d.from = "velgo_lk_var_vent, velgo_lk_vent v1, velgo_lk_zub z1, velgo_preise p0, "
+                          "velgo_preise p1, velgo_preise p2";
+                 d.where = "UCASE(g.el_abt)='NEIN' and g.artnr=velgo_lk_var_vent.artnr_grundgeraet and "
+                           "velgo_lk_var_vent.artnr_vent=v1.artnr and velgo_lk_var_vent.bez = 10 and "
+                           "z1.heizregister_anz>=1 and g.ARTNR_GRUND_ABM=z1.artnr and g.artnr=p0.artnr and "
+                           "p1.artnr=velgo_lk_var_vent.artnr_var and z1.heizregister_artnr=p2.artnr";
+             }),
+             {true, false, false, false, false},
+             true});
     cases.push_back(
         {"heater_with_additional_heating_and_V462_vusken",
          [](Cls_UserDataFilter& f, LkdQueryInput& in) {

@@ -309,7 +309,8 @@ TEST(CLS_LKDSet, TheNextFanSpeedRowIsTheRowAddItemMakes) {
              i.BlasKorr = 0.75;
              i.QKorr = QVariantList{0.8, QVariant(), 1.0, QVariant(), QVariant()};
          }},
-        {"texts and blanks", [&](LkdItem& i) {
+        {"texts and blanks",
+         [&](LkdItem& i) {
              i.Drehzahl = "700";
              i.Lwa = "66" + dec + "5";
              i.VlKorr = QString();

@@ -32,13 +32,14 @@ protected:
         open(D::I_Sp_D);
     }
 
-    void open(int16_t language, bool caller = false, const QString& sepDec = ",", const QString& sepThou = ".") {
+    void open(int16_t language, bool caller = false, const QString& sepDec = ",",
+              const QString& sepThou = ".") {
         showWindow(D::I_LKS, language, caller, sepDec, sepThou);
     }
 
     /// A brine duty as typed: the brine by name, concentration, TL1, humidity, TS1, TS2, Qo.
-    void duty(const QString& brine, const QString& konz, const QString& tl1, const QString& phi, const QString& ts1,
-              const QString& ts2, const QString& qo) {
+    void duty(const QString& brine, const QString& konz, const QString& tl1, const QString& phi,
+              const QString& ts1, const QString& ts2, const QString& qo) {
         if (!brine.isEmpty()) {
             // The list names the brines in the window's language; a German name is each entry's data.
             int index = strip->combo_sole()->findText(brine);

@@ -54,8 +54,9 @@ TEST_F(BrineWindow, TheCopyBackRestoresTheBrineEntryTheLastToo) {
 }
 
 TEST_F(BrineWindow, TheMenuBarReadsInTheUsersLanguage) {
-    EXPECT_EQ(menuBarTexts(*window), (QStringList{"Datei", "Suchen", "Neue Werte", "Datenblatt", "Typvorgabe",
-                                                   "Profi-Auswahl", "Zubehör", "Projekte", "Einstellungen", "Hilfe"}));
+    EXPECT_EQ(menuBarTexts(*window),
+              (QStringList{"Datei", "Suchen", "Neue Werte", "Datenblatt", "Typvorgabe", "Profi-Auswahl",
+                           "Zubehör", "Projekte", "Einstellungen", "Hilfe"}));
     EXPECT_FALSE(window->menuAction("mnu_neuewerte")->isEnabled());
     EXPECT_FALSE(window->menuAction("mnu_Datenblatt")->isEnabled());
     EXPECT_FALSE(window->menuAction("mnu_zubehoer")->isEnabled());
@@ -95,7 +96,9 @@ TEST_F(BrineWindow, TheDroppedBrineListShowsEveryNameWholeInEveryLanguage) {
 }
 
 TEST_F(BrineWindow, TheCapacityOrFlowModeSwitchesTheReratingEntriesAndTheStrip) {
-    const auto enabled = [this](const char* name) { return window->menuAction(QLatin1String(name))->isEnabled(); };
+    const auto enabled = [this](const char* name) {
+        return window->menuAction(QLatin1String(name))->isEnabled();
+    };
     EXPECT_TRUE(enabled("mnuItemCalcNachQr") && enabled("mnuItemCalcNachQrTs"));
     EXPECT_FALSE(enabled("mnuItemCalcNachVs") || enabled("mnuItemCalcNachVsTs"));
     EXPECT_EQ(window->menuAction("mnu_ItemQoVsCalcMode")->text(), "VS-Vorgabe");
@@ -132,7 +135,8 @@ TEST_F(BrineWindow, TheFlowModeStartsFromTheFlowOfTheDutyTyped) {
         if (c.high == 0) {
             EXPECT_TRUE(shown.trimmed().isEmpty()) << shown.toStdString();
         } else {
-            const double flow = frimo::parseLocaleNumber(shown, controller->Envirement().separators()).value_or(-1);
+            const double flow =
+                frimo::parseLocaleNumber(shown, controller->Envirement().separators()).value_or(-1);
             EXPECT_GE(flow, c.low) << shown.toStdString();
             EXPECT_LE(flow, c.high) << shown.toStdString();
         }
@@ -370,14 +374,18 @@ TEST_F(BrineWindow, RefusalsNameTheFieldItsRangeAndUnit) {
         const char* expected;
     } cases[] = {
         {D::I_Sp_D, "qo", "0",
-         "Kälteleistung Qo: 0,00 kW liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 kW bis 999 kW"},
+         "Kälteleistung Qo: 0,00 kW liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 kW bis 999 "
+         "kW"},
         {D::I_Sp_D, "ts1", "", "Soleeintritt TS1: Es wurde kein Wert eingegeben."},
-        {D::I_Sp_D, "phi", "-1", "rel. Feuchte: -1 % liegt außerhalb des zulässigen Bereichs.\nZulässig: 0 % bis 100 %"},
+        {D::I_Sp_D, "phi", "-1",
+         "rel. Feuchte: -1 % liegt außerhalb des zulässigen Bereichs.\nZulässig: 0 % bis 100 %"},
         {D::I_Sp_E, "tl1", "0,5",
          "Air inlet TL1: \"0,5\" is not a valid number.\nGrouping by thousands separator is incorrect\n"
          "Decimal separator: \".\", thousands separator: \",\""},
-        {D::I_Sp_E, "vs", "0", "Brine flow VS: 0.00 m³/h is outside the permitted range.\nPermitted: above 0 m³/h"},
-        {D::I_Sp_E, "qo", "1000", "Capacity Qo: 1000.00 kW is outside the permitted range.\nPermitted: above 0 kW up to 999 kW"},
+        {D::I_Sp_E, "vs", "0",
+         "Brine flow VS: 0.00 m³/h is outside the permitted range.\nPermitted: above 0 m³/h"},
+        {D::I_Sp_E, "qo", "1000",
+         "Capacity Qo: 1000.00 kW is outside the permitted range.\nPermitted: above 0 kW up to 999 kW"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = '" + c.value + "'");
@@ -648,7 +656,8 @@ TEST_F(BrineWindow, TheDefrostHintBelowTwoDegrees) {
         boxes.boxes.clear();
         duty(kGlykol, "34", QLatin1String(c.tl1), "85", "-8", "-4", "4");
         window->mnu_item_Berechnen_Click();
-        EXPECT_EQ(shown(SelectionFrame::I_MsgAbtauung), c.hint) << c.tl1 << messages().join(" | ").toStdString();
+        EXPECT_EQ(shown(SelectionFrame::I_MsgAbtauung), c.hint)
+            << c.tl1 << messages().join(" | ").toStdString();
         window->mnu_neuewerte_Click();
     }
 }
@@ -766,7 +775,10 @@ TEST(BrineCircuitCounts, TheListFollowsTheCircuitVariant) {
     const struct {
         const char* skVar;
         const char* function;
-    } cases[] = {{"3120101", "QXIG"}, {"3060101", "QXIG"}, {"3160101", "JXDG"}, {"4260101", "QZDG"},
+    } cases[] = {{"3120101", "QXIG"},
+                 {"3060101", "QXIG"},
+                 {"3160101", "JXDG"},
+                 {"4260101", "QZDG"},
                  {"4270101", "Possible"}};
     for (const auto& c : cases) {
         const QVector<int16_t> counts = FormLKS::moeglicheX(QLatin1String(c.skVar), 10, 4, 2, lists);
@@ -1128,7 +1140,8 @@ TEST_P(BrineScreens, TheWindowsStates) {
     controller->Envirement().setUnitsystemID(units);
     controller->setNewUnitText(units, D::I_LKS);
     const QString dir = qEnvironmentVariable("FRIMO_GRAB_DIR");
-    const QString tag = QStringLiteral("%1-%2").arg(language == D::I_Sp_D ? "de" : "en", units == 1 ? "si" : "us");
+    const QString tag =
+        QStringLiteral("%1-%2").arg(language == D::I_Sp_D ? "de" : "en", units == 1 ? "si" : "us");
     const auto grab = [&dir, &tag](QWidget* w, const char* name) {
         if (!dir.isEmpty()) w->grab().save(dir + "/brine-" + tag + "-" + name + ".png");
     };
@@ -1184,7 +1197,8 @@ TEST_F(BrineWindow, ARightClickOffersTheCircuitChangeByRoleAndPreset) {
         rows.setRowValue(window->currentRecord(), rows.fieldIndex("X_OPTIMUM"), c.optimum);
         controller->Envirement().WertDestID = c.destId;
         emit window->DataGrid1()->customContextMenuRequested(QPoint(5, 5));
-        EXPECT_EQ(window->menuAction("mnu_ItemXAendern")->isEnabled(), c.offered) << c.optimum << " " << c.destId;
+        EXPECT_EQ(window->menuAction("mnu_ItemXAendern")->isEnabled(), c.offered)
+            << c.optimum << " " << c.destId;
         window->popupMenu()->hide();
     }
 }

@@ -132,7 +132,8 @@ TYPED_TEST(CircuitSet, TheCopyOfARowForTheCircuitChangeTakesEachFieldFromItsOwnC
     for (int f = 0; f < F::kFieldCount; ++f) {
         // The speed's own factors are not handed on: the row's air flow and throw carry them.
         if (f == F::VlKorr || f == F::BlasKorr) continue;
-        EXPECT_EQ(copy.Items().rowValue(0, f), rows.Items().rowValue(0, f)) << line << ": " << rows.schema()[f].name;
+        EXPECT_EQ(copy.Items().rowValue(0, f), rows.Items().rowValue(0, f))
+            << line << ": " << rows.schema()[f].name;
     }
     EXPECT_NEAR(copy.Items().rowValue(0, F::VlKorr).toDouble(), 1.05 * 0.8 * 0.95, 1e-12) << line;
     EXPECT_TRUE(copy.Items().rowValue(0, F::BlasKorr).isNull()) << line;
@@ -336,7 +337,8 @@ TYPED_TEST(CircuitSet, TheNextFanSpeedRowIsTheRowAddItemMakes) {
              i.VlKorr = 0.8;
              i.BlasKorr = 0.7;
          }},
-        {"accessories' factors and texts", [&](CircuitItem& i) {
+        {"accessories' factors and texts",
+         [&](CircuitItem& i) {
              i.VUSKEN_AEND_VL = 0.95;
              i.LUFTFILTER_AEND_VL = "0" + dec + "9";
              i.LAH_AEND_VL = 0.85;
@@ -370,9 +372,9 @@ TYPED_TEST(CircuitSet, TheNextFanSpeedRowIsTheRowAddItemMakes) {
 
 TEST(CostTexts, EveryAmountReadsAsItsOwnCostTextAlsoWhenItRepeats) {
     const QString dec = frimo::Separators::system().dec;
-    const QVariant amounts[] = {12.0,        1234.567, "1234" + dec + "5", 12.0,   0.005, 0.015, -0.0,
-                                0.0,         -3.25,    QString(),          QVariant(), "  ", 1234.567,
-                                "12" + dec + "0"};
+    const QVariant amounts[] = {
+        12.0, 1234.567, "1234" + dec + "5", 12.0,       0.005, 0.015,    -0.0,
+        0.0,  -3.25,    QString(),          QVariant(), "  ",  1234.567, "12" + dec + "0"};
     frimo::cell::CostTexts costs;
     for (int pass = 0; pass < 2; ++pass)
         for (const QVariant& amount : amounts)

@@ -293,19 +293,22 @@ TEST_F(PumpWindow, RefusalsNameTheFieldItsRangeAndUnit) {
         const char* value;
         const char* expected;
     } cases[] = {
-        {D::I_Sp_D, "n", "0", "Umwälzfaktor n: 0,0 liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 und unter 10"},
+        {D::I_Sp_D, "n", "0",
+         "Umwälzfaktor n: 0,0 liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 und unter 10"},
         {D::I_Sp_D, "n", "100",
          "Umwälzfaktor n: 100,0 liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 und unter 10"},
         {D::I_Sp_D, "n", "", "Umwälzfaktor n: Es wurde kein Wert eingegeben.\nZulässig: über 0 und unter 10"},
         {D::I_Sp_D, "qo", "0",
-         "Kälteleistung Qo: 0,00 kW liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 kW bis 999 kW"},
+         "Kälteleistung Qo: 0,00 kW liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 kW bis 999 "
+         "kW"},
         {D::I_Sp_D, "phi", "x",
          "rel. Feuchte Phi1: „x“ ist keine gültige Zahl.\nSie dürfen nur Ziffern und gültige Trennzeichen "
          "eingeben\nDezimaltrennzeichen: „,“, Tausendertrennzeichen: „.“\nZulässig: 0 % bis 100 %"},
         {D::I_Sp_E, "n", "0,5",
          "Circulation rate n: \"0,5\" is not a valid number.\nGrouping by thousands separator is incorrect\n"
          "Decimal separator: \".\", thousands separator: \",\"\nPermitted: above 0 and below 10"},
-        {D::I_Sp_E, "n", "100", "Circulation rate n: 100.0 is outside the permitted range.\nPermitted: above 0 and below 10"},
+        {D::I_Sp_E, "n", "100",
+         "Circulation rate n: 100.0 is outside the permitted range.\nPermitted: above 0 and below 10"},
         {D::I_Sp_E, "qo", "", "Capacity Qo: no value has been entered.\nPermitted: above 0 kW up to 999 kW"},
         {D::I_Sp_E, "phi", "101",
          "Rel. humidity Phi1: 101 % is outside the permitted range.\nPermitted: 0 % to 100 %"},
@@ -349,9 +352,8 @@ TEST_F(PumpWindow, TheAirRangeRefusalNamesTheFieldAndTheUnit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
         close();
-        showWindow(D::I_LKP, D::I_Sp_E, false, ".", ",", [&c](Cls_Controler& controller) {
-            controller.Envirement().setUnitsystemID(c.units);
-        });
+        showWindow(D::I_LKP, D::I_Sp_E, false, ".", ",",
+                   [&c](Cls_Controler& controller) { controller.Envirement().setUnitsystemID(c.units); });
         MachineParamPlk::setTrialFunction(passingTrial());
         series({"QXI"}, {}, {"B", "K"});
         duty("R717", "-25", "85", "-32", "4", "20");
@@ -365,12 +367,14 @@ TEST_F(PumpWindow, TheAirRangeRefusalNamesTheFieldAndTheUnit) {
         ASSERT_FALSE(lines.isEmpty());
         const QString heading = lines.first();
         EXPECT_TRUE(heading.startsWith(text(1301).trimmed())) << heading.toStdString();
-        EXPECT_TRUE(heading.endsWith(QStringLiteral("[") + QString::fromUtf8(c.unit) + "]:")) << heading.toStdString();
+        EXPECT_TRUE(heading.endsWith(QStringLiteral("[") + QString::fromUtf8(c.unit) + "]:"))
+            << heading.toStdString();
         int ranges = 0;
         for (const QString& line : lines)
             if (line.contains(text(1994))) {
                 ++ranges;
-                EXPECT_TRUE(line.contains(QString::fromUtf8(c.unit) + " " + text(1996))) << line.toStdString();
+                EXPECT_TRUE(line.contains(QString::fromUtf8(c.unit) + " " + text(1996)))
+                    << line.toStdString();
             }
         EXPECT_GE(ranges, 1) << messages().toStdString();
     }
@@ -828,11 +832,13 @@ public:
     }
     void btn_Geraete_Datenblatt_Click() override {
         recorder().presses << "Datenblatt";
-        AppControler->CallDatenblatt(Cls_Definitions::I_LKP, Cls_Definitions::I_GERAETEBLATT, testchoice::ofWindow(*AppControler, Cls_Definitions::I_LKP));
+        AppControler->CallDatenblatt(Cls_Definitions::I_LKP, Cls_Definitions::I_GERAETEBLATT,
+                                     testchoice::ofWindow(*AppControler, Cls_Definitions::I_LKP));
     }
     void btn_Angebots_Datenblatt_Click() override {
         recorder().presses << "Angebot";
-        AppControler->CallDatenblatt(Cls_Definitions::I_LKP, Cls_Definitions::I_ANGEBOTSBLATT, testchoice::ofWindow(*AppControler, Cls_Definitions::I_LKP));
+        AppControler->CallDatenblatt(Cls_Definitions::I_LKP, Cls_Definitions::I_ANGEBOTSBLATT,
+                                     testchoice::ofWindow(*AppControler, Cls_Definitions::I_LKP));
     }
     void Project_Uebernehmen(HandOver by) override {
         recorder().presses << QStringLiteral("Projekt:%1").arg(by == HandOver::ByWindow);

@@ -64,8 +64,8 @@ protected:
     void open(int16_t language, bool caller = false) { showWindow(D::I_RKL, language, caller, ",", "."); }
 
     /// A duty as typed: the brine by name (empty: as it stands), concentration, TL1, TS1, TS2, QR.
-    void duty(const QString& brine, const QString& konz, const QString& tl1, const QString& ts1, const QString& ts2,
-              const QString& q) {
+    void duty(const QString& brine, const QString& konz, const QString& tl1, const QString& ts1,
+              const QString& ts2, const QString& q) {
         if (!brine.isEmpty()) {
             // The list names the brines in the window's language; a German name is each entry's data.
             int index = strip->combo_sole()->findText(brine);

@@ -19,13 +19,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QFile>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,8 +57,9 @@ TEST_F(DryCoolerWindow, TheCopyBackRestoresTheBrineEntryTheLastToo) {
 }
 
 TEST_F(DryCoolerWindow, LoadsWithItsMenusTitleAndPresetBrine) {
-    EXPECT_EQ(menuBarTexts(*window), (QStringList{"Datei", "Suchen", "Neue Werte", "Datenblatt", "Typvorgabe",
-                                                   "Profi-Auswahl", "Zubehör", "Projekte", "Einstellungen", "Hilfe"}));
+    EXPECT_EQ(menuBarTexts(*window),
+              (QStringList{"Datei", "Suchen", "Neue Werte", "Datenblatt", "Typvorgabe", "Profi-Auswahl",
+                           "Zubehör", "Projekte", "Einstellungen", "Hilfe"}));
     EXPECT_TRUE(window->windowTitle().contains(text(2119)));
     EXPECT_FALSE(window->menuAction("mnu_neuewerte")->isEnabled());
     EXPECT_FALSE(window->menuAction("mnuItemExport")->isEnabled());
@@ -97,11 +98,13 @@ TEST_F(DryCoolerWindow, TheCapacityFlowSwitchSwapsTheFieldAndTheReratingEntries)
     EXPECT_EQ(window->menuAction("mnu_ItemQoVsCalcMode")->text(), "QR-Vorgabe");
     strip->tf_QoKaelteleistung()->setText("12");
     window->menuAction("mnu_ItemQoVsCalcMode")->trigger();
-    EXPECT_EQ(frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), controller->Envirement().separators()),
-              60.0);
+    EXPECT_EQ(
+        frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), controller->Envirement().separators()),
+        60.0);
     window->menuAction("mnu_ItemQoVsCalcMode")->trigger();
-    EXPECT_EQ(frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), controller->Envirement().separators()),
-              12.0);
+    EXPECT_EQ(
+        frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), controller->Envirement().separators()),
+        12.0);
 }
 
 // The entry the other mode put aside follows a change of unit system as the field shown does:
@@ -135,7 +138,9 @@ TEST_F(DryCoolerWindow, TheEntryPutAsideByTheCapacityFlowSwitchFollowsAChangeOfU
 // take 30 / (1035 · 3.65 · 5) · 3600 ≈ 5.7 m³/h. A flow the user gave is kept.
 TEST_F(DryCoolerWindow, TheFlowModeStartsFromTheFlowOfTheDutyTyped) {
     const frimo::Separators seps = controller->Envirement().separators();
-    const auto shown = [&] { return frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), seps).value_or(-1); };
+    const auto shown = [&] {
+        return frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), seps).value_or(-1);
+    };
     duty(QStringLiteral("Ethylenglykol/Wasser"), "34", "30", "45", "40", "30");
     window->mnu_ItemQoVsCalcMode_Click();
     ASSERT_EQ(window->i_ModeCalcStandard, D::I_CalcStandardV);
@@ -152,7 +157,9 @@ TEST_F(DryCoolerWindow, TheFlowModeStartsFromTheFlowOfTheDutyTyped) {
 // heat rejection in Btu/h the field shows.
 TEST_F(DryCoolerWindow, UnderUsUnitsTheFlowModeStartsFromTheDutysFlowInGallonsPerMinute) {
     const frimo::Separators seps = controller->Envirement().separators();
-    const auto shown = [&] { return frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), seps).value_or(-1); };
+    const auto shown = [&] {
+        return frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), seps).value_or(-1);
+    };
     controller->Envirement().setUnitsystemID(2);
     controller->setNewUnitText(2, D::I_RKL);
     controller->setNewUnitValues(2, D::I_RKL);
@@ -426,31 +433,29 @@ TEST_P(DryCoolerChecks, OneMessageOrNone) {
     } else {
         EXPECT_FALSE(ok);
         ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
-        EXPECT_TRUE(boxes.boxes.front().text.contains(text(c.message))) << messages().join(" | ").toStdString();
+        EXPECT_TRUE(boxes.boxes.front().text.contains(text(c.message)))
+            << messages().join(" | ").toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DryCoolerChecks,
-    ::testing::Values(CheckCase{"ConcAtMinimum", "Ethylenglykol/Wasser", "10", "30", "45", "40", "60", 0},
-                      CheckCase{"ConcAtMaximum", "Ethylenglykol/Wasser", "60", "30", "45", "40", "60", 0},
-                      CheckCase{"ConcBelowMinimum", "Ethylenglykol/Wasser", "9", "30", "45", "40", "60", 2064},
-                      CheckCase{"BrineWithoutLimits", "Velgosol -20", "", "30", "45", "40", "60", 0},
-                      CheckCase{"CapacityZero", "Ethylenglykol/Wasser", "34", "30", "45", "40", "0", 3037},
-                      CheckCase{"CapacityAtUpperBound", "Ethylenglykol/Wasser", "34", "30", "45", "40", "9999", 0},
-                      CheckCase{"CapacityAboveUpperBound", "Ethylenglykol/Wasser", "34", "30", "45", "40", "10000",
-                                3037},
-                      CheckCase{"OutletEqualsInlet", "Ethylenglykol/Wasser", "34", "30", "45", "45", "60", 2043},
-                      CheckCase{"OutletEqualsAir", "Ethylenglykol/Wasser", "34", "40", "45", "40", "60", 2042},
-                      CheckCase{"AirAboveTheSeriesRange", "Ethylenglykol/Wasser", "34", "46", "60", "50", "60",
-                                1992},
-                      // The series' air range (-25 to 45 °C) holds its ends.
-                      CheckCase{"AirAtTheSeriesHighestPasses", "Ethylenglykol/Wasser", "34", "45", "60", "50", "60",
-                                0},
-                      CheckCase{"AirAtTheSeriesLowestPasses", "Ethylenglykol/Wasser", "34", "-25", "45", "40", "60",
-                                0},
-                      CheckCase{"AirJustBelowTheSeriesRange", "Ethylenglykol/Wasser", "34", "-25,1", "45", "40",
-                                "60", 1992}),
+    ::testing::Values(
+        CheckCase{"ConcAtMinimum", "Ethylenglykol/Wasser", "10", "30", "45", "40", "60", 0},
+        CheckCase{"ConcAtMaximum", "Ethylenglykol/Wasser", "60", "30", "45", "40", "60", 0},
+        CheckCase{"ConcBelowMinimum", "Ethylenglykol/Wasser", "9", "30", "45", "40", "60", 2064},
+        CheckCase{"BrineWithoutLimits", "Velgosol -20", "", "30", "45", "40", "60", 0},
+        CheckCase{"CapacityZero", "Ethylenglykol/Wasser", "34", "30", "45", "40", "0", 3037},
+        CheckCase{"CapacityAtUpperBound", "Ethylenglykol/Wasser", "34", "30", "45", "40", "9999", 0},
+        CheckCase{"CapacityAboveUpperBound", "Ethylenglykol/Wasser", "34", "30", "45", "40", "10000", 3037},
+        CheckCase{"OutletEqualsInlet", "Ethylenglykol/Wasser", "34", "30", "45", "45", "60", 2043},
+        CheckCase{"OutletEqualsAir", "Ethylenglykol/Wasser", "34", "40", "45", "40", "60", 2042},
+        CheckCase{"AirAboveTheSeriesRange", "Ethylenglykol/Wasser", "34", "46", "60", "50", "60", 1992},
+        // The series' air range (-25 to 45 °C) holds its ends.
+        CheckCase{"AirAtTheSeriesHighestPasses", "Ethylenglykol/Wasser", "34", "45", "60", "50", "60", 0},
+        CheckCase{"AirAtTheSeriesLowestPasses", "Ethylenglykol/Wasser", "34", "-25", "45", "40", "60", 0},
+        CheckCase{"AirJustBelowTheSeriesRange", "Ethylenglykol/Wasser", "34", "-25,1", "45", "40", "60",
+                  1992}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DryCoolerWindow, TheRangeLineOfAChosenSeriesGoesBeforeTheLineOfAnUnknownOne) {
@@ -470,7 +475,8 @@ TEST_F(DryCoolerWindow, TheRangeLineOfAChosenSeriesGoesBeforeTheLineOfAnUnknownO
     strip->CheckParameterValues(ok);
     EXPECT_FALSE(ok);
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(boxes.boxes.front().text.contains(text(1997) + " GQH")) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(boxes.boxes.front().text.contains(text(1997) + " GQH"))
+        << messages().join(" | ").toStdString();
 
     // The air outside it: only the range line.
     boxes.boxes.clear();
@@ -595,8 +601,9 @@ TEST_F(DryCoolerWindow, ATrialThatFailsForAnyReasonStopsWithItsCause) {
     for (const auto& c : cases) {
         boxes.boxes.clear();
         const int16_t status = c.status;
-        MachineParamSrk::setTrialFunction(
-            [status](int32_t, float, float, float, float) { return MachineParamSrk::Trial{false, status}; });
+        MachineParamSrk::setTrialFunction([status](int32_t, float, float, float, float) {
+            return MachineParamSrk::Trial{false, status};
+        });
         bool ok = true;
         strip->CheckParameterValues(ok);
         EXPECT_FALSE(ok) << c.status;
@@ -656,8 +663,9 @@ TEST_F(DryCoolerWindow, RefusalsNameTheFieldItsRangeAndUnit) {
             showWindow(D::I_RKL, c.language, false, ".", ",");
         else
             open(c.language);
-        MachineParamSrk::setTrialFunction(
-            [](int32_t, float, float, float, float) { return MachineParamSrk::Trial{true, 0}; });
+        MachineParamSrk::setTrialFunction([](int32_t, float, float, float, float) {
+            return MachineParamSrk::Trial{true, 0};
+        });
         series({"GQV"});
         demoDuty();
         const QString field = QString::fromLatin1(c.field);
@@ -710,7 +718,8 @@ TEST(DryCoolerCircuitCounts, TheLibraryOffersTheDivisorRuleForGjAndCgqvAndTheTab
         {"gj 50", 4, 2, 2, {2, 4, 8, 16}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormSrk::moeglicheX(QLatin1String(c.typ), c.rl, c.rr, c.pakete, library), c.counts) << c.typ;
+        EXPECT_EQ(FormSrk::moeglicheX(QLatin1String(c.typ), c.rl, c.rr, c.pakete, library), c.counts)
+            << c.typ;
 
     // Any other designation asks the fixed table.
     QString called;
@@ -807,9 +816,9 @@ TEST_F(DryCoolerResults, ACircuitChangeAndBackShowsTheSearchsNumbersAgain) {
 TEST_F(DryCoolerResults, ACircuitChangeGivesTheRowItsOwnUnitValuesBack) {
     const int x = window->currentRowValue("X").toInt();
     const int16_t other = int16_t(x > 2 ? x - 1 : x + 1);
-    const char* const kept[] = {"Typ",    "Preis", "Zeich_Path", "Height", "Depth",    "Width",
-                                "Bez_Id", "Pakete", "Rohrsys",   "La_Tat", "RR",       "RL",
-                                "LI",     "TMat",   "SK_Var",    "AnzMotor", "Drehzahl", "Lwa"};
+    const char* const kept[] = {"Typ",    "Preis",  "Zeich_Path", "Height",   "Depth",    "Width",
+                                "Bez_Id", "Pakete", "Rohrsys",    "La_Tat",   "RR",       "RL",
+                                "LI",     "TMat",   "SK_Var",     "AnzMotor", "Drehzahl", "Lwa"};
     QMap<QString, QVariant> before;
     for (const char* f : kept)
         before[f] = window->currentRowValue(f);
@@ -887,7 +896,8 @@ TEST_F(DryCoolerResults, UnderUsUnitsTheCircuitChangeRatesInSiAndShowsUsUnits) {
     window->mnu_item_Berechnen_Click();
     ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
     window->Xcalc(other);
-    const double leistungBack = controller->LoadUnitValSI(window->currentRowValue("Leistung").toDouble(), 8).toDouble();
+    const double leistungBack =
+        controller->LoadUnitValSI(window->currentRowValue("Leistung").toDouble(), 8).toDouble();
     const double tl2US = window->currentRowValue("tL2").toDouble();
     controller->Envirement().setUnitsystemID(1);
     EXPECT_NEAR(leistungBack, leistungSI, 0.01 * leistungSI);
@@ -976,7 +986,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, DryCoolerRerating,
                                            ReratingCase{"Ts2FromQr", D::I_CalcNachQr, "Leistung"},
                                            ReratingCase{"VsFromTs", D::I_CalcNachVrTs2, "VC"},
                                            ReratingCase{"Ts2FromVs", D::I_CalcNachVr, "VC"}),
-                         [](const ::testing::TestParamInfo<ReratingCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ReratingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(DryCoolerResults, AReratingThatFindsNothingStopsWithoutTouchingTheStrip) {
     auto saved = frimo::components().productQuery[D::I_RKL];
@@ -1013,7 +1025,8 @@ TEST_F(DryCoolerWindow, TheLimitQuestion) {
         return SelectionFrame::limitQuestion(*controller, SelectionFrame::kBrineLimitTexts,
                                              wC > SelectionFrame::kBrineVelocityMax, dps > max, max);
     };
-    for (const auto& c : cases) EXPECT_EQ(question(c.wC, c.dps, c.max), QString::fromUtf8(c.question));
+    for (const auto& c : cases)
+        EXPECT_EQ(question(c.wC, c.dps, c.max), QString::fromUtf8(c.question));
     const QString both = question(2.0f, 1.0f, 0.5f);
     EXPECT_EQ(both, text(1086) + " " + text(1115) + " 0,5 " + text(1116) + "!!!");
 }
@@ -1091,10 +1104,12 @@ TEST_F(DryCoolerResults, TheCsvExportListsTheRowsInTheSortedOrder) {
     window->ExportCsv();
     QFile csv(file);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(csv.readAll()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), shownRows() + 1);
     for (int r = 0; r < shownRows(); ++r)
-        EXPECT_TRUE(lines[r + 1].startsWith(shownValue(r, "typ").toString() + ";")) << lines[r + 1].toStdString();
+        EXPECT_TRUE(lines[r + 1].startsWith(shownValue(r, "typ").toString() + ";"))
+            << lines[r + 1].toStdString();
     double previous = -1;
     for (int r = 0; r < shownRows(); ++r) {
         EXPECT_GE(shownValue(r, "Leistung").toDouble(), previous);
@@ -1115,7 +1130,8 @@ TEST_F(DryCoolerWindow, ACallerStartTakesTheCallersDutyAndBrine) {
     Cls_LineAuswahlkrit& criteria = controller->SRKAuswahlkriterien();
     criteria.sole = "propylenglykol/wasser";
     criteria.Konz = 45;
-    criteria.GegebeneSchluessel << "P_combo_brine" << "P_conc";
+    criteria.GegebeneSchluessel << "P_combo_brine"
+                                << "P_conc";
     criteria.Lufteintritt = 28;
     criteria.SoleEintritt = 44;
     criteria.SoleAustritt = 39;
@@ -1164,7 +1180,8 @@ TEST_F(DryCoolerWindow, ACallerStartSwitchesTheCallersSeriesOnAndSearchesAtOnce)
     EXPECT_EQ(window->buttonPicker("MachVerdSrk")->activeCodes(), QStringList{"GQH"});
     ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
     for (int r = 0; r < shownRows(); ++r)
-        EXPECT_TRUE(shownValue(r, "typ").toString().startsWith("GQH")) << shownValue(r, "typ").toString().toStdString();
+        EXPECT_TRUE(shownValue(r, "typ").toString().startsWith("GQH"))
+            << shownValue(r, "typ").toString().toStdString();
     // Profi and back leave the type preselection closed to the caller.
     window->mnu_4_Click();
     window->mnu_4_Click();
@@ -1183,15 +1200,19 @@ TEST_F(DryCoolerWindow, UnderUsUnitsTheStripHandsSiToTheFilterAndShowsUsFromIt) 
     Cls_UserDataFilter filter;
     strip->ControlValues(filter);
     EXPECT_NEAR(filter.Kaelteleistung, controller->LoadUnitValSI(100.0, 13).toDouble(), 1e-9);
-    EXPECT_NE(controller->LoadUnitValSI(100.0, 13).toDouble(), controller->LoadUnitValSI(100.0, 8).toDouble());
+    EXPECT_NE(controller->LoadUnitValSI(100.0, 13).toDouble(),
+              controller->LoadUnitValSI(100.0, 8).toDouble());
     EXPECT_NEAR(filter.TSoleEintritt, 45.0, 1e-6);
 
     // Back from the filter (the OK of a re-rating copy): the fields show US values again.
     strip->tf_Soleeintritt()->clear();
     strip->tf_QoKaelteleistung()->clear();
     strip->ControlValuesSet(filter);
-    EXPECT_EQ(frimo::parseLocaleNumber(strip->tf_Soleeintritt()->text(), controller->Envirement().separators()), 113.0);
-    EXPECT_NEAR(*frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), controller->Envirement().separators()),
+    EXPECT_EQ(
+        frimo::parseLocaleNumber(strip->tf_Soleeintritt()->text(), controller->Envirement().separators()),
+        113.0);
+    EXPECT_NEAR(*frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(),
+                                          controller->Envirement().separators()),
                 100.0, 0.5);
 
     // The flow's range check names the flow and its unit.
@@ -1202,7 +1223,8 @@ TEST_F(DryCoolerWindow, UnderUsUnitsTheStripHandsSiToTheFilterAndShowsUsFromIt) 
     EXPECT_FALSE(ok);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_TRUE(boxes.boxes.front().text.startsWith(text(1316))) << messages().join("").toStdString();
-    EXPECT_TRUE(boxes.boxes.front().text.endsWith(controller->LoadUnit("#13#"))) << messages().join("").toStdString();
+    EXPECT_TRUE(boxes.boxes.front().text.endsWith(controller->LoadUnit("#13#")))
+        << messages().join("").toStdString();
     controller->Envirement().setUnitsystemID(1);
 }
 
@@ -1221,7 +1243,8 @@ TEST_F(DryCoolerWindow, TheSettingsMenusOpenTheirPagesForTheDryCoolers) {
         window->menuAction(QLatin1String(c.menu))->trigger();
         EXPECT_EQ(options->ViewActiveId, D::I_RKL) << c.menu;
         EXPECT_TRUE(options->widget()->isVisible()) << c.menu;
-        EXPECT_TRUE(options->pageWidget(c.page) != nullptr && options->pageWidget(c.page)->isVisible()) << c.menu;
+        EXPECT_TRUE(options->pageWidget(c.page) != nullptr && options->pageWidget(c.page)->isVisible())
+            << c.menu;
     }
 }
 
@@ -1246,7 +1269,8 @@ TEST_F(DryCoolerWindow, ATypePreselectionSearchesTheChosenUnitAndWritesItsCapaci
     for (int r = 0; r < shownRows(); ++r)
         EXPECT_EQ(shownValue(r, "typ").toString(), designation);
     // The first row's capacity, rounded to two decimals, stands in the strip.
-    EXPECT_NEAR(*frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), controller->Envirement().separators()),
+    EXPECT_NEAR(*frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(),
+                                          controller->Envirement().separators()),
                 std::round(shownValue(0, "Leistung").toDouble() * 100) / 100, 0.01)
         << messages().join(" | ").toStdString();
     EXPECT_FALSE(controller->UserData().b_NoCheckQ);

@@ -7,8 +7,8 @@
 #include "core/model/Cls_UserDataFilter.h"
 #include "rating/Cls_Calculator.h"
 #include "selection/DemoCatalogue.h"
-#include "selection/srk/SrkDuty.h"
 #include "selection/srk/Cls_DAO_StandardSrk.h"
+#include "selection/srk/SrkDuty.h"
 #include "selection/srk/SrkQuery.h"
 
 #include "rating/velgo_ve/Velgo_VE.h"
@@ -72,9 +72,15 @@ TEST_F(SrkCatalogue, EveryFilterCaseRuns) {
     } cases[] = {
         {"one mode", [](Cls_UserDataFilter&) {}, true},
         {"two modes", [](Cls_UserDataFilter& f) { f.Ventilator = "11"; }, true},
-        {"minimum fan count and area", [](Cls_UserDataFilter& f) { f.GeraeteDaten = QVariantList{2, 1000.0, 50.0}; },
+        {"minimum fan count and area",
+         [](Cls_UserDataFilter& f) {
+             f.GeraeteDaten = QVariantList{2, 1000.0, 50.0};
+         },
          true},
-        {"maximum depth", [](Cls_UserDataFilter& f) { f.GehaeuseAbm = QVariantList{QVariant(), QVariant(), 2500.0}; },
+        {"maximum depth",
+         [](Cls_UserDataFilter& f) {
+             f.GehaeuseAbm = QVariantList{QVariant(), QVariant(), 2500.0};
+         },
          true},
         {"accessories",
          [](Cls_UserDataFilter& f) {
@@ -278,7 +284,8 @@ TEST_F(SrkCatalogue, TheBrineListNamesTheBrinesInTheUsersLanguage) {
             // Every second name is the tail of its name, so that the head splits it.
             EXPECT_TRUE(list.s_KaeltM[i].endsWith(list.s_KaeltM2[i])) << list.s_KaeltM[i].toStdString();
             if (c.language != D::I_Sp_D) {
-                EXPECT_FALSE(list.s_KaeltM[i].contains(QStringLiteral("Wasser"))) << list.s_KaeltM[i].toStdString();
+                EXPECT_FALSE(list.s_KaeltM[i].contains(QStringLiteral("Wasser")))
+                    << list.s_KaeltM[i].toStdString();
             }
         }
     }

@@ -68,28 +68,31 @@ TEST(SrkQuery, GoldenStatementOfTheOneModeSearch) {
     ASSERT_TRUE(r.ok());
     const auto bounds = SrkQuery::airVolumeBounds(f, &VLminLV);
     ASSERT_TRUE(bounds);
-    EXPECT_EQ(r.request.s_Select.displayText().toStdString(),
-              "SELECT g.bez,g.bez_id,g.artnr,g.vl,g.leistung,g.lwa as g_Lwa, g.betriebsart as betriebsarthlp,"
-              "velgo_lv_daten.anz_vent, velgo_lv_wt.x,velgo_lv_wt.pakete,velgo_lv_wt.rohrsystem,velgo_lv_wt.rr,"
-              "velgo_lv_wt.rl,velgo_lv_wt.li, velgo_lv_wt.a, velgo_lv_wt.la, abm.mass_h, abm.mass_b, abm.mass_t, "
-              "velgo_lv_material.mat_rohr, bld.zeich_schema, velgo_sprache.bez as betriebsart_text, v1.temp_min, "
-              "v1.temp_max, '1' as anz_dreh, v1.TYPS_P_DREH1, v1.TYPS_P_DREH2, p0.brutto_euro  as Summe,  "
-              "p0.Proko_LG1, p0.Proko_LG2,  p0.Proko_LG3, p0.Proko_LG5, p0.Proko_LAGER");
-    EXPECT_EQ(r.request.s_From.displayText().toStdString(),
-              "FROM velgo_lv_geraet g, velgo_lv_wt, velgo_lv_abm abm,  velgo_lv_material, velgo_lv_bilder bld,"
-              "velgo_lv_daten, velgo_sprache, velgo_lk_bez, velgo_lv_var_vent, velgo_lk_vent v1, velgo_preise p0");
-    EXPECT_EQ(where(r),
-              "WHERE g.versionsverwaltung<10 and abm.artnr=g.artnr_grund_abm and bld.artnr=g.artnr_grund_abm and "
-              "bez_id IN ('GQV','GQH') and g.artnr=velgo_lv_wt.artnr and g.artnr=velgo_lv_material.artnr and "
-              "g.artnr=velgo_lv_daten.artnr and g.betriebsart=velgo_lk_bez.bez and "
-              "velgo_lk_bez.id=velgo_sprache.bezid and velgo_sprache.langid=2 and "
-              "g.artnr=velgo_lv_var_vent.artnr_grundgeraet and velgo_lv_var_vent.artnr_vent=v1.artnr and "
-              "velgo_lv_var_vent.bez = 1 and  g.vl >= " +
-                  std::to_string(bounds->first) + " and  g.vl <= " + std::to_string(bounds->second) +
-                  " and g.artnr=p0.artnr ORDER BY g.bez");
+    EXPECT_EQ(
+        r.request.s_Select.displayText().toStdString(),
+        "SELECT g.bez,g.bez_id,g.artnr,g.vl,g.leistung,g.lwa as g_Lwa, g.betriebsart as betriebsarthlp,"
+        "velgo_lv_daten.anz_vent, velgo_lv_wt.x,velgo_lv_wt.pakete,velgo_lv_wt.rohrsystem,velgo_lv_wt.rr,"
+        "velgo_lv_wt.rl,velgo_lv_wt.li, velgo_lv_wt.a, velgo_lv_wt.la, abm.mass_h, abm.mass_b, abm.mass_t, "
+        "velgo_lv_material.mat_rohr, bld.zeich_schema, velgo_sprache.bez as betriebsart_text, v1.temp_min, "
+        "v1.temp_max, '1' as anz_dreh, v1.TYPS_P_DREH1, v1.TYPS_P_DREH2, p0.brutto_euro  as Summe,  "
+        "p0.Proko_LG1, p0.Proko_LG2,  p0.Proko_LG3, p0.Proko_LG5, p0.Proko_LAGER");
+    EXPECT_EQ(
+        r.request.s_From.displayText().toStdString(),
+        "FROM velgo_lv_geraet g, velgo_lv_wt, velgo_lv_abm abm,  velgo_lv_material, velgo_lv_bilder bld,"
+        "velgo_lv_daten, velgo_sprache, velgo_lk_bez, velgo_lv_var_vent, velgo_lk_vent v1, velgo_preise p0");
+    EXPECT_EQ(
+        where(r),
+        "WHERE g.versionsverwaltung<10 and abm.artnr=g.artnr_grund_abm and bld.artnr=g.artnr_grund_abm and "
+        "bez_id IN ('GQV','GQH') and g.artnr=velgo_lv_wt.artnr and g.artnr=velgo_lv_material.artnr and "
+        "g.artnr=velgo_lv_daten.artnr and g.betriebsart=velgo_lk_bez.bez and "
+        "velgo_lk_bez.id=velgo_sprache.bezid and velgo_sprache.langid=2 and "
+        "g.artnr=velgo_lv_var_vent.artnr_grundgeraet and velgo_lv_var_vent.artnr_vent=v1.artnr and "
+        "velgo_lv_var_vent.bez = 1 and  g.vl >= " +
+            std::to_string(bounds->first) + " and  g.vl <= " + std::to_string(bounds->second) +
+            " and g.artnr=p0.artnr ORDER BY g.bez");
     // Every value travels bound, in the order of the statement: nothing is pasted into the text.
-    EXPECT_EQ(r.request.query().values(),
-              (QVariantList{QString("1"), 10, QString("GQV"), QString("GQH"), 2, 1, bounds->first, bounds->second}));
+    EXPECT_EQ(r.request.query().values(), (QVariantList{QString("1"), 10, QString("GQV"), QString("GQH"), 2,
+                                                        1, bounds->first, bounds->second}));
     EXPECT_FALSE(r.request.query().text().contains('\''));
     EXPECT_EQ(r.request.deviceType, D::I_RKL);
     EXPECT_FALSE(r.request.va_QKorr.toBool());
@@ -320,9 +323,10 @@ TEST(SrkQuery, ModesOfTheQuery) {
     const SrkQueryResult p = build(preset);
     ASSERT_TRUE(p.ok());
     EXPECT_FALSE(p.airVolume);
-    EXPECT_NE(where(p).find("velgo_lv_var_vent.bez = 1 and g.bez='GQV 08''3600' and g.betriebsart='Stern' and "
-                            "g.artnr=p0.artnr ORDER BY g.bez"),
-              std::string::npos)
+    EXPECT_NE(
+        where(p).find("velgo_lv_var_vent.bez = 1 and g.bez='GQV 08''3600' and g.betriebsart='Stern' and "
+                      "g.artnr=p0.artnr ORDER BY g.bez"),
+        std::string::npos)
         << where(p);
     EXPECT_EQ(where(p).find("g.vl >="), std::string::npos);
     EXPECT_FALSE(p.request.query().text().contains('\''));
@@ -365,12 +369,14 @@ TEST(SrkQuery, RefusedSearches) {
         {"no series", [](Cls_UserDataFilter& f) { f.VerdamferartPerlane = codes({}); }, D::I_SAuswahl,
          frimo::I_MsgKeinButton},
         {"a series only at an odd position",
-         [](Cls_UserDataFilter& f) { f.VerdamferartPerlane = QStringList{"", "GQV"}; }, D::I_SAuswahl,
-         frimo::I_MsgKeinButton},
-        {"mounting that is no whole number", [](Cls_UserDataFilter& f) { f.Befestigung = "Wand"; }, D::I_PAuswahl,
-         SrkQuery::I_MsgZubehoerUngueltig},
-        {"heating that is no whole number", [](Cls_UserDataFilter& f) { f.Heizregister = "37,5"; }, D::I_PAuswahl,
-         SrkQuery::I_MsgZubehoerUngueltig},
+         [](Cls_UserDataFilter& f) {
+             f.VerdamferartPerlane = QStringList{"", "GQV"};
+         },
+         D::I_SAuswahl, frimo::I_MsgKeinButton},
+        {"mounting that is no whole number", [](Cls_UserDataFilter& f) { f.Befestigung = "Wand"; },
+         D::I_PAuswahl, SrkQuery::I_MsgZubehoerUngueltig},
+        {"heating that is no whole number", [](Cls_UserDataFilter& f) { f.Heizregister = "37,5"; },
+         D::I_PAuswahl, SrkQuery::I_MsgZubehoerUngueltig},
         {"air inlet that is no number", [](Cls_UserDataFilter& f) { f.Lufteintritt = "warm"; }, D::I_SAuswahl,
          SrkQuery::I_MsgLufteintrittUngueltig},
     };

@@ -2,11 +2,11 @@
 // placeholder of an empty result, a row per fan operating mode with that mode's columns, the
 // price factor, the brine list with its concentration limits.
 
-#include "core/model/NumberFormat.h"
 #include "core/db/SqlFunctions.h"
+#include "core/model/NumberFormat.h"
+#include "selection/ExpectedRowValues.h"
 #include "selection/common/CircuitQueryRunner.h"
 #include "selection/srk/Cls_DAO_StandardSrk.h"
-#include "selection/ExpectedRowValues.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -52,8 +52,8 @@ TEST(SrkSet, RowRulesOfAddItem) {
         {"steel", [](SrkItem& i) { i.TMat = "ST"; }, F::TMat, 2},
         {"cost text gets two decimals", [dec](SrkItem& i) { i.Proko_LG1 = "12" + dec + "5"; }, F::Proko_LG1,
          "12" + dec + "50"},
-        {"an empty cost text leaves the field empty", [](SrkItem& i) { i.Proko_LG2 = QString(); }, F::Proko_LG2,
-         QVariant()},
+        {"an empty cost text leaves the field empty", [](SrkItem& i) { i.Proko_LG2 = QString(); },
+         F::Proko_LG2, QVariant()},
         {"sound power rounds half to even", [](SrkItem& i) { i.Lwa = 92.5; }, F::Lwa, 92},
         {"fan count rounds", [](SrkItem& i) { i.AnzMotor = 7.6; }, F::AnzMotor, 8.0},
         {"no correction in a one-mode row", [](SrkItem&) {}, F::VlKorr, QVariant()},
@@ -234,11 +234,20 @@ TEST(SrkSet, PlaceholderAndUnitIds) {
     const struct {
         int field;
         int16_t unit;
-    } units[] = {{F::Leistung, 8}, {F::SoleStrom, 6}, {F::VC, 13},    {F::Height, 2}, {F::tL2, 1},
-                 {F::temp_max, 1}, {F::A, 4},         {F::DTM, 12},   {F::Lwa, -1},
+    } units[] = {{F::Leistung, 8},
+                 {F::SoleStrom, 6},
+                 {F::VC, 13},
+                 {F::Height, 2},
+                 {F::tL2, 1},
+                 {F::temp_max, 1},
+                 {F::A, 4},
+                 {F::DTM, 12},
+                 {F::Lwa, -1},
                  // The air pressure drop is in Pa in either system (9 would convert it as a
                  // velocity into ft/min); the brine velocity stays in m/s for the data sheet.
-                 {F::DpL, -1},     {F::wC, -1},       {F::wL, -1}};
+                 {F::DpL, -1},
+                 {F::wC, -1},
+                 {F::wL, -1}};
     for (const auto& u : units)
         EXPECT_EQ(ids[u.field], u.unit) << u.field;
 }
@@ -262,15 +271,37 @@ protected:
     /// One unit with every column of a one-mode query (`twoModes`: of a two-mode query);
     /// `change` overrides columns by name.
     static QString row(const std::map<std::string, std::string>& change, bool twoModes = false) {
-        std::map<std::string, std::string> cols = {
-            {"bez", "'GQV 08-3600'"}, {"bez_id", "'GQV'"}, {"artnr", "'6010836'"}, {"vl", "48000"},
-            {"g_Lwa", "93.4"}, {"betriebsarthlp", "'Dreieck'"}, {"anz_vent", "8"}, {"x", "18"},
-            {"pakete", "2"}, {"rohrsystem", "122832"}, {"rr", "3"}, {"rl", "36"}, {"li", "3600"},
-            {"a", "620.5"}, {"la", "2.4"}, {"mass_h", "1350"}, {"mass_b", "8400"}, {"mass_t", "2400"},
-            {"mat_rohr", "'Cu'"}, {"zeich_schema", "'gqv.bmp'"}, {"temp_min", "-30"}, {"temp_max", "60"},
-            {"anz_dreh", "'1'"}, {"TYPS_P_DREH1", "1850"}, {"TYPS_P_DREH2", "NULL"}, {"Summe", "1000"},
-            {"Proko_LG1", "600"}, {"Proko_LG2", "NULL"}, {"Proko_LG3", "300"}, {"Proko_LG5", "NULL"},
-            {"Proko_LAGER", "NULL"}};
+        std::map<std::string, std::string> cols = {{"bez", "'GQV 08-3600'"},
+                                                   {"bez_id", "'GQV'"},
+                                                   {"artnr", "'6010836'"},
+                                                   {"vl", "48000"},
+                                                   {"g_Lwa", "93.4"},
+                                                   {"betriebsarthlp", "'Dreieck'"},
+                                                   {"anz_vent", "8"},
+                                                   {"x", "18"},
+                                                   {"pakete", "2"},
+                                                   {"rohrsystem", "122832"},
+                                                   {"rr", "3"},
+                                                   {"rl", "36"},
+                                                   {"li", "3600"},
+                                                   {"a", "620.5"},
+                                                   {"la", "2.4"},
+                                                   {"mass_h", "1350"},
+                                                   {"mass_b", "8400"},
+                                                   {"mass_t", "2400"},
+                                                   {"mat_rohr", "'Cu'"},
+                                                   {"zeich_schema", "'gqv.bmp'"},
+                                                   {"temp_min", "-30"},
+                                                   {"temp_max", "60"},
+                                                   {"anz_dreh", "'1'"},
+                                                   {"TYPS_P_DREH1", "1850"},
+                                                   {"TYPS_P_DREH2", "NULL"},
+                                                   {"Summe", "1000"},
+                                                   {"Proko_LG1", "600"},
+                                                   {"Proko_LG2", "NULL"},
+                                                   {"Proko_LG3", "300"},
+                                                   {"Proko_LG5", "NULL"},
+                                                   {"Proko_LAGER", "NULL"}};
         if (twoModes) {
             cols["anz_dreh"] = "2";
             cols["betriebsart_text1"] = "'Dreieck'";
@@ -327,9 +358,11 @@ TEST_F(SrkRunner, OneModeGivesOneRowWithTheUnitsOwnSoundAndThePriceFactor) {
     EXPECT_EQ(r.value(F::BetriebsartHlpVar).toString(), "");
     EXPECT_EQ(r.value(F::TMat).toInt(), 1);
     EXPECT_DOUBLE_EQ(r.value(F::PV1).toDouble(), 1850);
-    EXPECT_EQ(r.value(F::Proko_LG1).toString(), frimo::formatNumber(12.5, "#######0.00", frimo::Separators::system()));
+    EXPECT_EQ(r.value(F::Proko_LG1).toString(),
+              frimo::formatNumber(12.5, "#######0.00", frimo::Separators::system()));
     EXPECT_TRUE(r.value(F::Proko_LG2).isNull());
-    EXPECT_EQ(r.value(F::Proko_LG3).toString(), frimo::formatNumber(300, "#######0.00", frimo::Separators::system()));
+    EXPECT_EQ(r.value(F::Proko_LG3).toString(),
+              frimo::formatNumber(300, "#######0.00", frimo::Separators::system()));
 }
 
 TEST_F(SrkRunner, ARowPerOperatingModeWithThatModesColumns) {
@@ -341,8 +374,11 @@ TEST_F(SrkRunner, ARowPerOperatingModeWithThatModesColumns) {
         QList<double> vl;
     } cases[] = {
         {"two modes", {}, {"Dreieck", "Stern"}, {95, 88}, {1.0, 0.75}},
-        {"no sound power of the second mode repeats the first", {{"lwa2", "NULL"}}, {"Dreieck", "Dreieck"},
-         {95, 95}, {1.0, 1.0}},
+        {"no sound power of the second mode repeats the first",
+         {{"lwa2", "NULL"}},
+         {"Dreieck", "Dreieck"},
+         {95, 95},
+         {1.0, 1.0}},
         {"a fan without modes gives no row", {{"anz_dreh", "0"}}, {}, {}, {}},
     };
     for (const auto& c : cases) {
@@ -390,8 +426,9 @@ TEST_F(SrkRunner, BrineListByIdWithSecondNameAndLimits) {
                        "max_konz REAL, SRK INTEGER, SLK INTEGER, PLK INTEGER)"));
     MediumList list;
     EXPECT_FALSE(Cls_DAO_StandardSrk(db).GetSrkKaeltemittel(list)) << "no brine at all";
-    ASSERT_TRUE(q.exec("INSERT INTO VELGO_KAELTEMITTEL VALUES (10020, 'Propylenglykol', NULL, NULL, 55.5, 1, 1, 0),"
-                       "(10010, 'Ethylenglykol', 'EG', 10, 60, 1, 1, 0), (10030, 'Sole', 'S', 5, 30, 1, 0, 0)"));
+    ASSERT_TRUE(
+        q.exec("INSERT INTO VELGO_KAELTEMITTEL VALUES (10020, 'Propylenglykol', NULL, NULL, 55.5, 1, 1, 0),"
+               "(10010, 'Ethylenglykol', 'EG', 10, 60, 1, 1, 0), (10030, 'Sole', 'S', 5, 30, 1, 0, 0)"));
     ASSERT_TRUE(Cls_DAO_StandardSrk(db).GetSrkKaeltemittel(list));
     EXPECT_EQ(list.i_KaeltM, (QVector<int16_t>{10010, 10020}));
     EXPECT_EQ(list.s_KaeltM, (QStringList{"Ethylenglykol", "Propylenglykol"}));

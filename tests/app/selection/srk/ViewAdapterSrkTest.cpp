@@ -131,7 +131,8 @@ TEST_F(ViewAdapterSrk, SoundCaptionsFollowTheSoundMode) {
         EXPECT_EQ(grid->isColumnHidden(Cls_ViewAdapterSrk::I_ColLpa), !c.lpaShown) << c.mode;
         EXPECT_EQ(grid->isColumnHidden(Cls_ViewAdapterSrk::I_ColLwa), c.lpaShown) << c.mode;
         if (c.lpaShown) {
-            EXPECT_EQ(model->headerData(9, Qt::Horizontal).toString().toStdString(), c.lpaCaption.toStdString());
+            EXPECT_EQ(model->headerData(9, Qt::Horizontal).toString().toStdString(),
+                      c.lpaCaption.toStdString());
         }
     }
     EXPECT_EQ(model->headerData(8, Qt::Horizontal).toString(), "     LWA \r\n     [dB(A)]");

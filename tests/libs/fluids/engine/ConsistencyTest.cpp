@@ -21,14 +21,15 @@ using frimo::fluids::Fluid;
 using frimo::fluids::fluidByName;
 using frimo::fluids::Phase;
 
-const char* const kFluids[] = {"R134a", "R717",  "R32",   "R125",  "R143a", "R152a", "R23",  "R123",
-                               "R227ea", "R404A", "R407C", "R410A", "R507A", "R744", "R22",  "R12"};
+const char* const kFluids[] = {"R134a",  "R717",  "R32",   "R125",  "R143a", "R152a", "R23", "R123",
+                               "R227ea", "R404A", "R407C", "R410A", "R507A", "R744",  "R22", "R12"};
 
 // Saturation temperatures from -50 °C (or the lowest the fluid covers) to 10 K below critical.
 std::vector<double> temperaturesOf(const Fluid& f) {
     const double low = std::max(223.15, f.data().Tmin + 1), high = f.data().Tc - 10;
     std::vector<double> T;
-    for (int i = 0; i <= 6; ++i) T.push_back(low + (high - low) * i / 6);
+    for (int i = 0; i <= 6; ++i)
+        T.push_back(low + (high - low) * i / 6);
     return T;
 }
 

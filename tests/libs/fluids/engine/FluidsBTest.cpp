@@ -37,7 +37,9 @@ struct SatTable {
 };
 
 // gtest names a failing case by its fluid rather than by its bytes.
-void PrintTo(const SatTable& table, std::ostream* os) { *os << table.fluid; }
+void PrintTo(const SatTable& table, std::ostream* os) {
+    *os << table.fluid;
+}
 
 constexpr Ref none{};
 
@@ -77,12 +79,24 @@ const std::vector<SatTable>& satTables() {
         // (densities in mol/dm³, cp in J/(mol K) there).
         {"R404A",
          fluidR404A,
-         {{300.0, {1316.9, 0.01}, {1303.4, 0.01}, {10.60497 * M404A, 0.01}, {0.70599 * M404A, 0.01},
-           none, {152.11 / M404A, 0.05}, {121.86 / M404A, 0.05}}}},
+         {{300.0,
+           {1316.9, 0.01},
+           {1303.4, 0.01},
+           {10.60497 * M404A, 0.01},
+           {0.70599 * M404A, 0.01},
+           none,
+           {152.11 / M404A, 0.05},
+           {121.86 / M404A, 0.05}}}},
         {"R407C",
          fluidR407C,
-         {{300.0, {1250.7, 0.01}, {1075.7, 0.01}, {13.10230 * M407C, 0.01}, {0.53670 * M407C, 0.01},
-           none, {133.31 / M407C, 0.05}, {99.203 / M407C, 0.05}}}},
+         {{300.0,
+           {1250.7, 0.01},
+           {1075.7, 0.01},
+           {13.10230 * M407C, 0.01},
+           {0.53670 * M407C, 0.01},
+           none,
+           {133.31 / M407C, 0.05},
+           {99.203 / M407C, 0.05}}}},
         {"R410A",
          fluidR410A,
          {
@@ -91,13 +105,25 @@ const std::vector<SatTable>& satTables() {
              {233.15, {176.2, 0.6}, {175.8, 0.6}, none, none, none, none, none},
              {248.15, {330.9, 0.3}, {329.9, 0.3}, none, none, none, none, none},
              {253.15, {400.7, 0.3}, none, none, none, none, none, none},
-             {300.0, {1740.4, 0.01}, {1735.1, 0.01}, {14.45917 * M410A, 0.01}, {0.95997 * M410A, 0.01},
-              none, {125.50 / M410A, 0.05}, {107.60 / M410A, 0.05}},
+             {300.0,
+              {1740.4, 0.01},
+              {1735.1, 0.01},
+              {14.45917 * M410A, 0.01},
+              {0.95997 * M410A, 0.01},
+              none,
+              {125.50 / M410A, 0.05},
+              {107.60 / M410A, 0.05}},
          }},
         {"R507A",
          fluidR507A,
-         {{300.0, {1346.2, 0.01}, {1345.0, 0.01}, {10.50670 * M507A, 0.01}, {0.73552 * M507A, 0.01},
-           none, {153.79 / M507A, 0.05}, {124.15 / M507A, 0.05}}}},
+         {{300.0,
+           {1346.2, 0.01},
+           {1345.0, 0.01},
+           {10.50670 * M507A, 0.01},
+           {0.73552 * M507A, 0.01},
+           none,
+           {153.79 / M507A, 0.05},
+           {124.15 / M507A, 0.05}}}},
     };
     return tables;
 }
@@ -128,7 +154,9 @@ TEST_P(SaturatedStates, MatchPublishedValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FluidsB, SaturatedStates, testing::ValuesIn(satTables()),
-                         [](const testing::TestParamInfo<SatTable>& info) { return std::string(info.param.fluid); });
+                         [](const testing::TestParamInfo<SatTable>& info) {
+                             return std::string(info.param.fluid);
+                         });
 
 // Single-phase values the equations' authors publish to check an implementation; they catch
 // a wrong digit in any coefficient. ρ in mol/dm³, p in MPa, cv, cp in J/(mol K), w in m/s.
@@ -138,7 +166,9 @@ struct CheckPoint {
     double T, rhoMolar, p, cv, cp, w;
 };
 
-void PrintTo(const CheckPoint& point, std::ostream* os) { *os << point.fluid; }
+void PrintTo(const CheckPoint& point, std::ostream* os) {
+    *os << point.fluid;
+}
 
 class PublishedCheckValues : public testing::TestWithParam<CheckPoint> {};
 

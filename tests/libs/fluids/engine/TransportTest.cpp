@@ -1,8 +1,8 @@
 // Viscosity, thermal conductivity and surface tension of the engine's refrigerants against the
 // values their publications print, at the (T, ρ) of those tables.
+#include "Transport.h"
 #include "Fluid.h"
 #include "Helmholtz.h"
-#include "Transport.h"
 #include "transport/TransportData.h"
 
 #include <gtest/gtest.h>
@@ -29,19 +29,22 @@ struct Reference {
 };
 
 double evaluate(const Reference& r) {
-    return r.quantity == Quantity::Viscosity ? viscosity(r.fluid, r.T, r.rho) : thermalConductivity(r.fluid, r.T, r.rho);
+    return r.quantity == Quantity::Viscosity ? viscosity(r.fluid, r.T, r.rho)
+                                             : thermalConductivity(r.fluid, r.T, r.rho);
 }
 
 std::string describe(const Reference& r) {
-    return std::string(r.fluid) + (r.quantity == Quantity::Viscosity ? " viscosity" : " conductivity")
-           + " at T=" + std::to_string(r.T) + " K, rho=" + std::to_string(r.rho) + " kg/m3";
+    return std::string(r.fluid) + (r.quantity == Quantity::Viscosity ? " viscosity" : " conductivity") +
+           " at T=" + std::to_string(r.T) + " K, rho=" + std::to_string(r.rho) + " kg/m3";
 }
 
 constexpr auto V = Quantity::Viscosity;
 constexpr auto L = Quantity::Conductivity;
 
 // Molar densities of the publications in kg/m³.
-constexpr double molar(double molPerL, double M) { return molPerL * M; }
+constexpr double molar(double molPerL, double M) {
+    return molPerL * M;
+}
 
 const std::vector<Reference> kReferences = {
     // R123, saturated liquid and vapour: Tanaka & Sotani, Int. J. Thermophys. 17 (1996), check values.
@@ -96,7 +99,8 @@ const std::vector<Reference> kReferences = {
 TEST(Transport, MatchesPublishedValues) {
     for (const Reference& r : kReferences) {
         const double value = evaluate(r);
-        EXPECT_NEAR(value / r.expected, 1.0, r.tolerance) << describe(r) << ": " << value << " vs " << r.expected;
+        EXPECT_NEAR(value / r.expected, 1.0, r.tolerance)
+            << describe(r) << ": " << value << " vs " << r.expected;
     }
 }
 
@@ -118,17 +122,22 @@ TEST(Transport, ConductivityCarriesTheCriticalEnhancement) {
 // 56.6 mW/(m K) at 341 K, 600 kg/m³ above, far over its background), the liquid at 0 °C within
 // 1 %, where the term has nothing to add.
 TEST(Transport, CriticalEnhancementOfEveryFluidThatCarriesIt) {
-    struct Carrier { const char* name; const transport::TransportData& data; };
-    for (const Carrier& c : {Carrier{"R134a", transport::transportR134a()}, Carrier{"R717", transport::transportR717()},
-                             Carrier{"R125", transport::transportR125()}, Carrier{"R152a", transport::transportR152a()},
-                             Carrier{"R32", transport::transportR32()}, Carrier{"R143a", transport::transportR143a()},
-                             Carrier{"R227ea", transport::transportR227ea()}}) {
+    struct Carrier {
+        const char* name;
+        const transport::TransportData& data;
+    };
+    for (const Carrier& c :
+         {Carrier{"R134a", transport::transportR134a()}, Carrier{"R717", transport::transportR717()},
+          Carrier{"R125", transport::transportR125()}, Carrier{"R152a", transport::transportR152a()},
+          Carrier{"R32", transport::transportR32()}, Carrier{"R143a", transport::transportR143a()},
+          Carrier{"R227ea", transport::transportR227ea()}}) {
         const Fluid* fluid = fluidByName(c.name);
         ASSERT_NE(fluid, nullptr) << c.name;
         transport::TransportData background = c.data;
         background.critical.qDinv = 0;
         const auto ratio = [&](double T, double rho) {
-            return thermalConductivity(c.data, *fluid, T, rho) / thermalConductivity(background, *fluid, T, rho);
+            return thermalConductivity(c.data, *fluid, T, rho) /
+                   thermalConductivity(background, *fluid, T, rho);
         };
         const double T = fluid->data().Tc - 10;
         EXPECT_GT(ratio(T, fluid->dewVapour(T)->rho), 1.3) << c.name;
@@ -137,8 +146,8 @@ TEST(Transport, CriticalEnhancementOfEveryFluidThatCarriesIt) {
 }
 
 TEST(Transport, SaturatedLiquidAndVapourThroughTheEngine) {
-    for (const char* name : {"R134a", "R717", "R32", "R125", "R143a", "R152a", "R23", "R123", "R227ea", "R404A",
-                             "R407C", "R410A", "R507A", "R744", "R22", "R12"}) {
+    for (const char* name : {"R134a", "R717", "R32", "R125", "R143a", "R152a", "R23", "R123", "R227ea",
+                             "R404A", "R407C", "R410A", "R507A", "R744", "R22", "R12"}) {
         const Fluid* fluid = fluidByName(name);
         ASSERT_NE(fluid, nullptr) << name;
         const double Tc = fluid->data().Tc;
@@ -151,7 +160,8 @@ TEST(Transport, SaturatedLiquidAndVapourThroughTheEngine) {
             const double etaL = viscosity(name, T, liquid->rho), etaV = viscosity(name, T, vapour->rho);
             const double lamL = thermalConductivity(name, T, liquid->rho);
             const double lamV = thermalConductivity(name, T, vapour->rho);
-            ASSERT_TRUE(std::isfinite(etaL) && std::isfinite(etaV) && std::isfinite(lamL) && std::isfinite(lamV));
+            ASSERT_TRUE(std::isfinite(etaL) && std::isfinite(etaV) && std::isfinite(lamL) &&
+                        std::isfinite(lamV));
             EXPECT_GT(etaL, etaV);
             EXPECT_GT(lamL, lamV);
             EXPECT_GT(etaV, 5e-6);
@@ -166,11 +176,15 @@ TEST(Transport, SaturatedLiquidAndVapourThroughTheEngine) {
 TEST(Transport, LiquidIsMoreViscousAndConductiveThanItsVapour) {
     // Saturated liquid and vapour densities at 0 °C (R134a, R717) and 280 K (R152a, Krauss et
     // al. Table VI) from the tables above and the standard saturated-property tables.
-    struct Pair { const char* fluid; double T, liquid, vapour; };
+    struct Pair {
+        const char* fluid;
+        double T, liquid, vapour;
+    };
     for (const Pair& p : {Pair{"R134a", 273.15, 1294.8, 14.428}, Pair{"R717", 273.15, 638.57, 3.4567},
                           Pair{"R152a", 280, 943.16, 10.550}, Pair{"R123", 265, 1545.8, 1.614}}) {
         EXPECT_GT(viscosity(p.fluid, p.T, p.liquid), 5 * viscosity(p.fluid, p.T, p.vapour)) << p.fluid;
-        EXPECT_GT(thermalConductivity(p.fluid, p.T, p.liquid), 3 * thermalConductivity(p.fluid, p.T, p.vapour))
+        EXPECT_GT(thermalConductivity(p.fluid, p.T, p.liquid),
+                  3 * thermalConductivity(p.fluid, p.T, p.vapour))
             << p.fluid;
     }
 }
@@ -181,7 +195,8 @@ TEST(Transport, BlendsGiveFiniteValuesOverTheirRange) {
         for (double T = 223.15; T <= 333.15; T += 10) {
             const double etaL = viscosity(blend, T, 1200), etaV = viscosity(blend, T, 20);
             const double lamL = thermalConductivity(blend, T, 1200), lamV = thermalConductivity(blend, T, 20);
-            EXPECT_TRUE(std::isfinite(etaL) && std::isfinite(etaV) && std::isfinite(lamL) && std::isfinite(lamV))
+            EXPECT_TRUE(std::isfinite(etaL) && std::isfinite(etaV) && std::isfinite(lamL) &&
+                        std::isfinite(lamV))
                 << blend << " at " << T;
             EXPECT_GT(etaL, etaV) << blend << " at " << T;
             EXPECT_GT(lamL, lamV) << blend << " at " << T;
@@ -196,7 +211,9 @@ TEST(Transport, BlendsGiveFiniteValuesOverTheirRange) {
 // Table 5 (T in K, ρ in mol/dm³, p in MPa).
 TEST(CorrespondingStates, PropaneReferenceEquationMatchesItsCheckValues) {
     const FluidData& f = transport::equationPropane();
-    struct Case { double T, rho, p; };
+    struct Case {
+        double T, rho, p;
+    };
     for (const Case& c : {Case{200, 14, 2.3795138}, Case{300, 12, 19.053797}, Case{300, 0.4, 0.84694991},
                           Case{400, 5, 6.6462840}}) {
         const Residual r = residual(f, f.Tc / c.T, c.rho / f.rhoc);
@@ -228,7 +245,11 @@ TEST(CorrespondingStates, R32LiquidViscosityAgreesWithR410AAndR125) {
 // temperature. A term of any of the four in a wrong power of the density puts the liquid 20 %
 // and more away.
 TEST(CorrespondingStates, BlendLiquidConductivityFollowsFilippovsRule) {
-    struct Blend { const char* name; const char* first; const char* second; };
+    struct Blend {
+        const char* name;
+        const char* first;
+        const char* second;
+    };
     const auto liquid = [](const char* name, double T) {
         const Fluid* f = fluidByName(name);
         return thermalConductivity(name, T, f->bubbleLiquid(T)->rho);
@@ -246,11 +267,20 @@ TEST(CorrespondingStates, BlendLiquidConductivityFollowsFilippovsRule) {
 // rule for gas mixtures (Poling, Prausnitz & O'Connell, eq. 9-5.13 and 9-5.14) applied to the
 // components' own correlations at ρ = 1e-4 kg/m³; the two agree within 4 % from 250 to 350 K.
 TEST(Transport, BlendDiluteGasViscosityFollowsWilkesRule) {
-    struct Component { const char* name; double M, massFraction; };
-    struct Blend { const char* name; std::vector<Component> parts; };
+    struct Component {
+        const char* name;
+        double M, massFraction;
+    };
+    struct Blend {
+        const char* name;
+        std::vector<Component> parts;
+    };
     const Component r32{"R32", 52.024, 0}, r125{"R125", 120.0214, 0}, r134a{"R134a", 102.032, 0},
         r143a{"R143a", 84.041, 0};
-    const auto part = [](Component c, double w) { c.massFraction = w; return c; };
+    const auto part = [](Component c, double w) {
+        c.massFraction = w;
+        return c;
+    };
     const Blend blends[] = {
         {"R404A", {part(r125, 0.44), part(r143a, 0.52), part(r134a, 0.04)}},
         {"R407C", {part(r32, 0.23), part(r125, 0.25), part(r134a, 0.52)}},
@@ -287,9 +317,12 @@ TEST(Transport, BlendDiluteGasViscosityFollowsWilkesRule) {
 // 17.508 mW/(m K) at 250, 300 and 330 K. There the corresponding-states value is its Eucken
 // part alone (15/4 R/M η0 plus the internal part from fint and the ideal-gas cp).
 TEST(CorrespondingStates, R143aLiquidConductivityAgreesWithItsOwnCorrelation) {
-    struct Case { double T, rho, lambda; };
-    for (const Case& c : {Case{233.15, 1146.39, 97.09e-3}, Case{273.15, 1024.29, 78.63e-3},
-                          Case{250, 0.01, 11.040e-3}, Case{300, 0.01, 15.043e-3}, Case{330, 0.01, 17.508e-3}}) {
+    struct Case {
+        double T, rho, lambda;
+    };
+    for (const Case& c :
+         {Case{233.15, 1146.39, 97.09e-3}, Case{273.15, 1024.29, 78.63e-3}, Case{250, 0.01, 11.040e-3},
+          Case{300, 0.01, 15.043e-3}, Case{330, 0.01, 17.508e-3}}) {
         EXPECT_NEAR(thermalConductivity("R143a", c.T, c.rho) / c.lambda, 1.0, 0.05) << c.T;
     }
 }
@@ -297,7 +330,11 @@ TEST(CorrespondingStates, R143aLiquidConductivityAgreesWithItsOwnCorrelation) {
 TEST(Transport, OutsideTheCorrelationsGivesNaN) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { const char* fluid; double T, rho; const char* why; };
+    struct Case {
+        const char* fluid;
+        double T, rho;
+        const char* why;
+    };
     for (const Case& c : {
              Case{"R999", 273.15, 1000, "unknown fluid"},
              Case{"r134a", 273.15, 1000, "names are as callers spell them"},
@@ -331,8 +368,8 @@ TEST(SurfaceTension, MatchesPublishedValues) {
 }
 
 TEST(SurfaceTension, EveryFluidFallsToZeroAtItsCriticalPoint) {
-    for (const char* fluid : {"R134a", "R717", "R32", "R125", "R143a", "R152a", "R23", "R123", "R227ea", "R404A",
-                              "R407C", "R410A", "R507A", "R744", "R22", "R12"}) {
+    for (const char* fluid : {"R134a", "R717", "R32", "R125", "R143a", "R152a", "R23", "R123", "R227ea",
+                              "R404A", "R407C", "R410A", "R507A", "R744", "R22", "R12"}) {
         const double cold = surfaceTension(fluid, 223.15), warm = surfaceTension(fluid, 283.15);
         EXPECT_GT(cold, warm) << fluid;
         EXPECT_GT(warm, 0.0) << fluid;
@@ -365,7 +402,11 @@ TEST(Transport, R152aLiquidViscosity) {
     const Fluid* f = fluidByName("R152a");
     ASSERT_NE(f, nullptr);
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Row { double T; bool answers; double rho, expected, tolerance; };
+    struct Row {
+        double T;
+        bool answers;
+        double rho, expected, tolerance;
+    };
     std::vector<Row> rows;
     for (double celsius = -50; celsius <= 40; celsius += 5)
         rows.push_back({celsius + 273.15, celsius >= -20, nan, nan, 0});
@@ -420,20 +461,29 @@ TEST(Transport, R152aLiquidViscosity) {
 // Heide's and Okada's measurements follow (R404A 14.529, R407C 17.947, R410A 17.135 mN/m);
 // every blend's value falls with temperature and there is none above its critical point.
 TEST(SurfaceTension, BlendsTakeTheirComponentsAtTheBlendsReducedTemperature) {
-    struct Row { const char* blend; double T, sigma, tolerance; };  // K, mN/m
+    struct Row {
+        const char* blend;
+        double T, sigma, tolerance;
+    }; // K, mN/m
     for (const Row& r : {
-             Row{"R507A", 223.15, 14.430, 0.05}, Row{"R507A", 273.15, 7.390, 0.05},
-             Row{"R507A", 313.15, 2.599, 0.05}, Row{"R507A", 333.15, 0.691, 0.05},
+             Row{"R507A", 223.15, 14.430, 0.05},
+             Row{"R507A", 273.15, 7.390, 0.05},
+             Row{"R507A", 313.15, 2.599, 0.05},
+             Row{"R507A", 333.15, 0.691, 0.05},
              Row{"R507A", 338.15, 0.312, 0.05},
-             Row{"R404A", 223.15, 14.529, 0.02}, Row{"R407C", 223.15, 17.947, 0.02},
+             Row{"R404A", 223.15, 14.529, 0.02},
+             Row{"R407C", 223.15, 17.947, 0.02},
              Row{"R410A", 223.15, 17.135, 0.02},
          }) {
         SCOPED_TRACE(std::string(r.blend) + " at " + std::to_string(r.T) + " K");
         EXPECT_NEAR(surfaceTension(r.blend, r.T) * 1e3 / r.sigma, 1.0, r.tolerance);
     }
-    struct Blend { const char* name; double Tc; };
-    for (const Blend& b : {Blend{"R404A", 345.27}, Blend{"R407C", 359.35}, Blend{"R410A", 344.49},
-                           Blend{"R507A", 343.77}}) {
+    struct Blend {
+        const char* name;
+        double Tc;
+    };
+    for (const Blend& b :
+         {Blend{"R404A", 345.27}, Blend{"R407C", 359.35}, Blend{"R410A", 344.49}, Blend{"R507A", 343.77}}) {
         double before = 1.0;
         for (double T = 200; T < b.Tc - 0.1; T += 1) {
             const double sigma = surfaceTension(b.name, T);

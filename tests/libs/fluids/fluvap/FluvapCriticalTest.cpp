@@ -48,7 +48,8 @@ TEST(FluvapCritical, UnknownCodeWritesNothing) {
         v.fill(-1.0);
         EXPECT_FALSE(critical(Critical, code, v)) << code;
         EXPECT_FALSE(critical(CritVal, code, v)) << code;
-        for (double x : v) EXPECT_EQ(x, -1.0);
+        for (double x : v)
+            EXPECT_EQ(x, -1.0);
     }
 }
 
@@ -74,8 +75,9 @@ TEST(FluvapCritical, LiquidSpecificHeatOutsideTheRangeFails) {
     EXPECT_EQ(cp, 0.0);
     ASSERT_EQ(capture.warnings().size(), 1u);
     EXPECT_EQ(capture.warnings()[0].caption, "Modul: Fluvap.dll, Function _PSat");
-    EXPECT_EQ(capture.warnings()[0].text, "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
-                                          "-64.36 °C <= t <= +112.00 °C");
+    EXPECT_EQ(capture.warnings()[0].text,
+              "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von "
+              "-64.36 °C <= t <= +112.00 °C");
     EXPECT_EQ(capture.warnings()[0].style, 48);
 }
 

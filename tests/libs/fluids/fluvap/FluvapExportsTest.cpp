@@ -15,10 +15,30 @@ namespace {
 
 const std::vector<std::string>& catalogue() {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> n = {"_ZN7CFluvapC1Ev", "_ZN7CFluvapaSERKS_", "CritVal", "Critical", "CpLiquid",
-                                      "HG_p", "HGA_p", "HG_t2", "HGA_t2", "PumpCirculation", "WS_p", "WSA_p",
-                                      "WSA_t1", "WSA_t2", "WS_t1", "WS_t2", "HGp_t2", "HGt_p", "WSp_tR1",
-                                      "WSp_tR2", "WSt1_tR2", "WSt2_tR1", "WSt1_p", "WSt2_p"};
+        std::vector<std::string> n = {"_ZN7CFluvapC1Ev",
+                                      "_ZN7CFluvapaSERKS_",
+                                      "CritVal",
+                                      "Critical",
+                                      "CpLiquid",
+                                      "HG_p",
+                                      "HGA_p",
+                                      "HG_t2",
+                                      "HGA_t2",
+                                      "PumpCirculation",
+                                      "WS_p",
+                                      "WSA_p",
+                                      "WSA_t1",
+                                      "WSA_t2",
+                                      "WS_t1",
+                                      "WS_t2",
+                                      "HGp_t2",
+                                      "HGt_p",
+                                      "WSp_tR1",
+                                      "WSp_tR2",
+                                      "WSt1_tR2",
+                                      "WSt2_tR1",
+                                      "WSt1_p",
+                                      "WSt2_p"};
         for (const char* x : {"Cp", "Cv", "E", "Eta", "H", "KS", "Lambda", "Rho", "S", "W"}) {
             n.push_back(std::string("HGp_") + x);
             n.push_back(std::string("HGt_") + x);
@@ -51,20 +71,36 @@ protected:
 
 TEST_F(FluvapLibrary, EveryEntryOfTheCatalogueIsFound) {
     ASSERT_EQ(catalogue().size(), 95u);
-    for (const auto& name : catalogue()) EXPECT_NE(entry(name), nullptr) << "libFluvap.so lacks " << name;
+    for (const auto& name : catalogue())
+        EXPECT_NE(entry(name), nullptr) << "libFluvap.so lacks " << name;
     // The routines behind the entries stay inside.
     EXPECT_EQ(entry("_ZN6fluvap8SigmaSatEif"), nullptr);
     EXPECT_EQ(entry("_ZN6fluvap4PSatEiPdf"), nullptr);
 }
 
 TEST_F(FluvapLibrary, TwinNamesAreOneRoutine) {
-    const std::pair<const char*, const char*> twins[] = {
-        {"WS_t1", "WS_t2"},       {"HG_t2", "HGA_t2"},       {"WSp_tR1", "WSp_tR2"},   {"WSt1_tR2", "WSt2_tR1"},
-        {"WSt1_Cp1", "WSt2_Cp1"}, {"WSt1_Cp2", "WSt2_Cp2"},   {"WSt1_Cv2", "WSt2_Cv2"}, {"WSt1_DH", "WSt2_DH"},
-        {"WSt1_E1", "WSt2_E1"},   {"WSt1_E2", "WSt2_E2"},     {"WSt1_Eta1", "WSt2_Eta1"}, {"WSt1_Eta2", "WSt2_Eta2"},
-        {"WSt1_H1", "WSt2_H1"},   {"WSt1_H2", "WSt2_H2"},     {"WSt1_Lambda1", "WSt2_Lambda1"},
-        {"WSt1_Lambda2", "WSt2_Lambda2"}, {"WSt1_Rho1", "WSt2_Rho1"}, {"WSt1_Rho2", "WSt2_Rho2"},
-        {"WSt1_S1", "WSt2_S1"},   {"WSt1_S2", "WSt2_S2"},     {"WSt1_Sigma", "WSt2_Sigma"}, {"WSt1_p", "WSt2_p"}};
+    const std::pair<const char*, const char*> twins[] = {{"WS_t1", "WS_t2"},
+                                                         {"HG_t2", "HGA_t2"},
+                                                         {"WSp_tR1", "WSp_tR2"},
+                                                         {"WSt1_tR2", "WSt2_tR1"},
+                                                         {"WSt1_Cp1", "WSt2_Cp1"},
+                                                         {"WSt1_Cp2", "WSt2_Cp2"},
+                                                         {"WSt1_Cv2", "WSt2_Cv2"},
+                                                         {"WSt1_DH", "WSt2_DH"},
+                                                         {"WSt1_E1", "WSt2_E1"},
+                                                         {"WSt1_E2", "WSt2_E2"},
+                                                         {"WSt1_Eta1", "WSt2_Eta1"},
+                                                         {"WSt1_Eta2", "WSt2_Eta2"},
+                                                         {"WSt1_H1", "WSt2_H1"},
+                                                         {"WSt1_H2", "WSt2_H2"},
+                                                         {"WSt1_Lambda1", "WSt2_Lambda1"},
+                                                         {"WSt1_Lambda2", "WSt2_Lambda2"},
+                                                         {"WSt1_Rho1", "WSt2_Rho1"},
+                                                         {"WSt1_Rho2", "WSt2_Rho2"},
+                                                         {"WSt1_S1", "WSt2_S1"},
+                                                         {"WSt1_S2", "WSt2_S2"},
+                                                         {"WSt1_Sigma", "WSt2_Sigma"},
+                                                         {"WSt1_p", "WSt2_p"}};
     for (const auto& [one, two] : twins) {
         ASSERT_NE(entry(one), nullptr) << one;
         EXPECT_EQ(entry(one), entry(two)) << one << " and " << two;
@@ -93,20 +129,21 @@ TEST(FluvapCodes, UnservedCodesGiveNothingAndNoMessage) {
         float f1 = -7.0f, f2 = -7.0f;
         const bool own = code == 507 || code == 4041; // these two are answered through RefC32v2.dll
         if (!own) {
-            EXPECT_FALSE(WS_t2(code, 0.0f, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9],
-                               &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &v[16], &f1))
+            EXPECT_FALSE(WS_t2(code, 0.0f, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
+                               &v[9], &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &v[16], &f1))
                 << code;
             EXPECT_FALSE(WS_p(code, 2.0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9],
                               &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &f1, &f2))
                 << code;
         }
-        EXPECT_FALSE(HG_p(code, 1.0, 20.0f, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &f1,
-                          &v[9]))
+        EXPECT_FALSE(
+            HG_p(code, 1.0, 20.0f, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &f1, &v[9]))
             << code;
-        EXPECT_FALSE(HG_t2(code, 0.0f, 20.0f, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9],
-                           &v[10]))
+        EXPECT_FALSE(HG_t2(code, 0.0f, 20.0f, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
+                           &v[9], &v[10]))
             << code;
-        for (double x : v) EXPECT_EQ(x, keep) << code;
+        for (double x : v)
+            EXPECT_EQ(x, keep) << code;
         EXPECT_EQ(f1, -7.0f);
         EXPECT_EQ(f2, -7.0f);
         EXPECT_EQ(WSt1_H1(code, 0.0f), 0.0) << code;

@@ -18,18 +18,20 @@ namespace {
 
 // The eighteen results of a whole saturated state at a temperature.
 struct Saturated {
-    double Cp1 = -7, Cp2 = -7, DH = -7, E1 = -7, E2 = -7, Eta1 = -7, Eta2 = -7, H1 = -7, H2 = -7, Lambda1 = -7,
-           Lambda2 = -7, p = -7, Rho1 = -7, Rho2 = -7, S1 = -7, S2 = -7, Sigma = -7;
+    double Cp1 = -7, Cp2 = -7, DH = -7, E1 = -7, E2 = -7, Eta1 = -7, Eta2 = -7, H1 = -7, H2 = -7,
+           Lambda1 = -7, Lambda2 = -7, p = -7, Rho1 = -7, Rho2 = -7, S1 = -7, S2 = -7, Sigma = -7;
     float tR = -7;
 };
 
-using SaturatedFn = bool (*)(int32_t, float, double*, double*, double*, double*, double*, double*, double*, double*,
-                             double*, double*, double*, double*, double*, double*, double*, double*, double*, float*);
-using PumpFn = bool (*)(int32_t, double*, double*, float, double*, double*, double*, double*, double*, int32_t*);
+using SaturatedFn = bool (*)(int32_t, float, double*, double*, double*, double*, double*, double*, double*,
+                             double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                             double*, float*);
+using PumpFn = bool (*)(int32_t, double*, double*, float, double*, double*, double*, double*, double*,
+                        int32_t*);
 
 bool call(SaturatedFn fn, int32_t code, float t, Saturated& s) {
-    return fn(code, t, &s.Cp1, &s.Cp2, &s.DH, &s.E1, &s.E2, &s.Eta1, &s.Eta2, &s.H1, &s.H2, &s.Lambda1, &s.Lambda2,
-              &s.p, &s.Rho1, &s.Rho2, &s.S1, &s.S2, &s.Sigma, &s.tR);
+    return fn(code, t, &s.Cp1, &s.Cp2, &s.DH, &s.E1, &s.E2, &s.Eta1, &s.Eta2, &s.H1, &s.H2, &s.Lambda1,
+              &s.Lambda2, &s.p, &s.Rho1, &s.Rho2, &s.S1, &s.S2, &s.Sigma, &s.tR);
 }
 
 struct Pump {
@@ -51,10 +53,10 @@ TEST(FluvapOutside, RefpropPathGivesPhysicalSaturatedStates) {
         int32_t code;
         double p, rho1, rho2, h1, h2, s1, s2, cp1, cp2, eta1, eta2, lambda1, lambda2, sigma;
     } cases[] = {
-        {134, 2.9280, 1294.8, 14.428, 200.00, 398.60, 1.0000, 1.7271, 1.3410, 0.8973, 267.0e-6, 10.72e-6, 0.0920,
-         0.01150, 0.01156},
-        {717, 4.2938, 638.57, 3.4567, 200.00, 1462.2, 1.0000, 5.6209, 4.6169, 2.6885, 170.0e-6, 9.10e-6, 0.540,
-         0.0228, 0.0266},
+        {134, 2.9280, 1294.8, 14.428, 200.00, 398.60, 1.0000, 1.7271, 1.3410, 0.8973, 267.0e-6, 10.72e-6,
+         0.0920, 0.01150, 0.01156},
+        {717, 4.2938, 638.57, 3.4567, 200.00, 1462.2, 1.0000, 5.6209, 4.6169, 2.6885, 170.0e-6, 9.10e-6,
+         0.540, 0.0228, 0.0266},
     };
     WarningCapture capture;
     for (const auto& c : cases) {
@@ -208,8 +210,8 @@ TEST(FluvapOutside, PressureVariantsFindTheDewTemperatureOfTheBlends) {
         double v[16];
         std::fill(std::begin(v), std::end(v), -7.0);
         float tR1 = -7, tR2 = -7;
-        ASSERT_TRUE(WS_p(code, at.p, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10],
-                         &v[11], &v[12], &v[13], &v[14], &v[15], &tR1, &tR2));
+        ASSERT_TRUE(WS_p(code, at.p, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9],
+                         &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &tR1, &tR2));
         EXPECT_NEAR(v[2], at.DH, 0.01 * at.DH) << code;
         EXPECT_NEAR(v[11], at.Rho1, 0.001 * at.Rho1) << code;
         EXPECT_NEAR(v[12], at.Rho2, 0.002 * at.Rho2) << code;
@@ -295,7 +297,8 @@ TEST(FluvapOutside, OutsideLibrariesDoNotAnswerForR12AndR22) {
 class FluvapWithoutOutsideLibraries : public ::testing::Test {
 protected:
     // standIn: the other outside library, which lacks the entries, under the name of the one asked for.
-    void copyFluvap(const std::string& name, const char* standIn = nullptr, const char* standInFor = nullptr) {
+    void copyFluvap(const std::string& name, const char* standIn = nullptr,
+                    const char* standInFor = nullptr) {
         const char* bin = std::getenv("FRIMO_BIN_DIR");
         ASSERT_NE(bin, nullptr);
         m_folder = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));

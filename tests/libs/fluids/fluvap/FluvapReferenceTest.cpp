@@ -15,8 +15,8 @@
 //        88, 422 (1984).
 //  R507, R404A  transport: the correlations of Geller et al. for R507A and R404A (viscosity,
 //        Purdue 2000; conductivity, Int. J. Thermophys. 22, 1035 (2001)) at the saturated
-//        densities of their equations of state, as a reference evaluation of them tabulates them. Surface tension of
-//        R12, R22 and R717: Mulero et al. (2012) at the temperature.
+//        densities of their equations of state, as a reference evaluation of them tabulates them. Surface
+//        tension of R12, R22 and R717: Mulero et al. (2012) at the temperature.
 //  R22   M. J. Moran, H. N. Shapiro, Fundamentals of Engineering Thermodynamics, Table A-7
 //        (saturated R22, temperature table).
 //  R12   Moran & Shapiro, the same table of R12.

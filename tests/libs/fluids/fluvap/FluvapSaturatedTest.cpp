@@ -307,7 +307,7 @@ TEST(FluvapSaturated, R744BelowItsTriplePointIsRefused) {
 TEST(FluvapSaturated, EnginePressureRangesEndOnBothSides) {
     struct Row {
         int32_t code;
-        double p;     // bar
+        double p; // bar
         bool answers;
         double tR;         // °C, published (NaN: not compared)
         double rho1, rho2; // kg/m³, published (0: not compared)

@@ -61,9 +61,10 @@ TEST(KernelVapour, AcentricFactors) {
         int code;
         double omega;
     };
-    const Case cases[] = {{12, 0.1784}, {22, 0.2327}, {290, 0.1569}, {502, 0.2252},
+    const Case cases[] = {{12, 0.1784},  {22, 0.2327},  {290, 0.1569}, {502, 0.2252},
                           {717, 0.2557}, {744, 0.3046}, {1321, 0.1704}};
-    for (const Case& c : cases) EXPECT_NEAR(Acentric(c.code), c.omega, 0.00006) << c.code;
+    for (const Case& c : cases)
+        EXPECT_NEAR(Acentric(c.code), c.omega, 0.00006) << c.code;
 }
 
 TEST(KernelVapour, DensitySearchMeetsThePressure) {
@@ -118,8 +119,8 @@ TEST(KernelVapour, DensitySearchIsBounded) {
 // dh = T ds + v dp gives (dh/drho)_T = [rho (dp/drho)_T - T (dp/dT)_rho]/rho² and the Maxwell
 // relation (ds/drho)_T = -(dp/dT)_rho/rho²; cv = T (ds/dT)_rho; cp - cv, kappa and w from
 // (dp/dT)_rho and (dp/drho)_T; (dh/dT)_rho = cv + (dp/dT)_rho/rho. Within 1e-4: the tabulated b1
-// and R agree with rho_c R T_c/(100 p_c) to about that. Checked up to the critical density, where the vapour has
-// become a dense fluid, at a supercritical temperature.
+// and R agree with rho_c R T_c/(100 p_c) to about that. Checked up to the critical density, where the vapour
+// has become a dense fluid, at a supercritical temperature.
 TEST(KernelVapour, CaloricPropertiesAreConsistentWithThePressureEquation) {
     for (int code : kOwnCodes) {
         const FluidConstants& c = *constantsOf(code);
@@ -138,8 +139,10 @@ TEST(KernelVapour, CaloricPropertiesAreConsistentWithThePressureEquation) {
             EXPECT_NEAR(hRho, 100.0 * (rhoKg * pRho - T * pT) / (rhoKg * rhoKg), 1e-4 * std::fabs(hRho))
                 << code << " rho_r " << rhoR;
 
-            const double sRho = (SVap(code, rho + dRho, T) - SVap(code, rho - dRho, T)) / (2 * kgPerM3(code, dRho));
-            EXPECT_NEAR(sRho, -100.0 * pT / (rhoKg * rhoKg), 1e-4 * std::fabs(sRho)) << code << " rho_r " << rhoR;
+            const double sRho =
+                (SVap(code, rho + dRho, T) - SVap(code, rho - dRho, T)) / (2 * kgPerM3(code, dRho));
+            EXPECT_NEAR(sRho, -100.0 * pT / (rhoKg * rhoKg), 1e-4 * std::fabs(sRho))
+                << code << " rho_r " << rhoR;
 
             const double cv = CvVap(code, rho, T);
             const double hT = (HVap(code, pressure(code, rho, T + dT), rho, T + dT) -
@@ -168,7 +171,8 @@ TEST(KernelVapour, MartinHouVolumeDerivative) {
             const double numeric = (PMartinHou(code, T, T / constantsOf(code)->Tc, v + dv) -
                                     PMartinHou(code, T, T / constantsOf(code)->Tc, v - dv)) /
                                    (2 * dv);
-            EXPECT_NEAR(DpDvMartinHou(code, rho, T), numeric, 1e-6 * std::fabs(numeric)) << code << " " << rho;
+            EXPECT_NEAR(DpDvMartinHou(code, rho, T), numeric, 1e-6 * std::fabs(numeric))
+                << code << " " << rho;
         }
     }
     EXPECT_EQ(PMartinHou(12, 300.0, 0.8, 0.1), 0.0);
@@ -194,8 +198,9 @@ TEST(KernelVapour, IdealGasHeatCapacity) {
         int code;
         double c0, R;
     };
-    const Case cases[] = {{12, 0.13043994, 0.0687597}, {22, 0.262904, 0.0961536}, {290, 0.652263, 0.1885804},
-                          {502, 0.196576, 0.0745},     {717, 1.86926, 0.48818},    {744, 0.4671516, 0.1889232},
+    const Case cases[] = {{12, 0.13043994, 0.0687597},  {22, 0.262904, 0.0961536},
+                          {290, 0.652263, 0.1885804},   {502, 0.196576, 0.0745},
+                          {717, 1.86926, 0.48818},      {744, 0.4671516, 0.1889232},
                           {1321, 0.10741989, 0.0558296}};
     for (const Case& c : cases) {
         double cp0 = 0.0, cv0 = 0.0;
