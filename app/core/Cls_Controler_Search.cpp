@@ -24,8 +24,10 @@
 #include <QSqlQuery>
 #include <QTableView>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -206,6 +208,34 @@ constexpr QueryLimitText kQueryLimits[] = {
     {QueryLimit::Depth, kTextRemovedByDepth, 2, "#2#"},
 };
 
+/// True for the mark of a limit the user gave (not the air-volume window drawn around the duty).
+bool isUserLimit(int tag) {
+    return std::any_of(std::begin(kQueryLimits), std::end(kQueryLimits),
+                       [tag](const QueryLimitText& l) { return int(l.limit) == tag; });
+}
+
+/// A duty above every unit of a line whose query draws an air-volume window around the duty:
+/// the window holds no unit, so nothing was rated and nothing fell short. The same search
+/// without the window rates the series' units, so that the message names the largest capacity
+/// they reach. None when the query has no window, found units with it, or finds none without it.
+std::optional<std::pair<SearchRequest, std::shared_ptr<Cls_ResultSet>>>
+searchWithoutAirVolumeWindow(Cls_Configurator& configurator, const SearchRequest& request) {
+    if (!request.s_Where.markedTags().contains(kQueryTagAirVolumeWindow)) return std::nullopt;
+    const QSqlDatabase db = frimo::g_ConnProdukt();
+    if (!db.isOpen() || countUnits(request.query(), db) != 0) return std::nullopt;
+    SearchRequest wide = request;
+    wide.s_Where = request.s_Where.without([](int t) { return t == kQueryTagAirVolumeWindow; });
+    if (countUnits(wide.query(), db) <= 0) return std::nullopt;
+    try {
+        std::shared_ptr<Cls_ResultSet> set = configurator.search(wide);
+        if (!set) return std::nullopt;
+        return std::pair{wide, set};
+    } catch (const std::exception&) {
+        // The note is an addition: without it the message still says that no unit was found.
+        return std::nullopt;
+    }
+}
+
 /// One line of a limit message: the units `l` removed and the limit in the user's units.
 QString queryLimitLine(Cls_Controler& c, const QueryText& whole, const QueryLimitText& l, qint64 removed) {
     // The query holds the limit in SI; the user reads it in the units on the screen.
@@ -241,7 +271,7 @@ QString queryLimitMessage(Cls_Controler& c, const SearchRequest& request) {
     if (tags.isEmpty() || !db.isOpen()) return {};
     const QueryText whole = request.query();
     if (countUnits(whole, db) != 0) return {}; // the query found units: the rating removed them
-    const qint64 withoutAny = countUnits(whole.without([](int) { return true; }), db);
+    const qint64 withoutAny = countUnits(whole.without(isUserLimit), db);
     if (withoutAny <= 0) return {};
 
     const auto& kLimits = kQueryLimits;
@@ -260,7 +290,8 @@ QString queryLimitMessage(Cls_Controler& c, const SearchRequest& request) {
     for (const Limit& l : kLimits) {
         const int tag = int(l.limit);
         if (!tags.contains(tag)) continue;
-        const qint64 withOnlyIt = countUnits(whole.without([tag](int t) { return t != tag; }), db);
+        const qint64 withOnlyIt =
+            countUnits(whole.without([tag](int t) { return t != tag && isUserLimit(t); }), db);
         if (withOnlyIt >= 0 && withOnlyIt < withoutAny) together << line(l, withoutAny - withOnlyIt);
     }
     if (!together.isEmpty())
@@ -316,14 +347,27 @@ void Cls_Controler::finishSearch(const SearchRequest& request, const std::shared
         if (!limits.isEmpty()) {
             ShowMsgbox(limits, frimo::kStyleExclamation);
         } else {
-            int16_t id = set->b_AllRecDeleteByPower ? I_MsgKeinGeraetLeistung : I_MsgKeinGeraet;
+            // A duty no unit reaches names how far the series reach, also where units that
+            // would reach it fail another check (a brine pressure drop above its limit): the
+            // largest that passes them all is named. A duty above every unit of an air-volume
+            // window finds none to rate: the series are rated without the window.
+            const SearchRequest* rated = &request;
+            std::shared_ptr<Cls_ResultSet> reach = set;
+            std::optional<std::pair<SearchRequest, std::shared_ptr<Cls_ResultSet>>> wide;
+            if (!set->b_AllRecDeleteByPower && !(set->d_LargestCapacityShort > 0) && AppConfigurator)
+                wide = searchWithoutAirVolumeWindow(*AppConfigurator, request);
+            if (wide && !holdsUnit(*wide->second) && wide->second->d_LargestCapacityShort > 0) {
+                rated = &wide->first;
+                reach = wide->second;
+            }
+            int16_t id = reach->b_AllRecDeleteByPower ? I_MsgKeinGeraetLeistung : I_MsgKeinGeraet;
             if (t == Cls_Definitions::I_LKR && UserData().Kaeltemittel == 744) id = I_MsgKeinGeraetR744;
             QString message = LoadString(id);
-            if (id == I_MsgKeinGeraetLeistung)
-                if (const QString reach = capacityReachNote(*this, *set); !reach.isEmpty())
-                    message += QStringLiteral("\n\n") + reach;
+            if (id != I_MsgKeinGeraetR744)
+                if (const QString note = capacityReachNote(*this, *reach); !note.isEmpty())
+                    message += QStringLiteral("\n\n") + note;
             // The units below the duty were not all there were: the user's limits removed others.
-            if (const QString note = queryLimitNote(*this, request); !note.isEmpty())
+            if (const QString note = queryLimitNote(*this, *rated); !note.isEmpty())
                 message += QStringLiteral("\n\n") + note;
             ShowMsgbox(message, frimo::kStyleExclamation);
         }

@@ -15,6 +15,11 @@
 /// (QueryText::appendMarked): a search that finds nothing names the limits that removed the units.
 enum class QueryLimit { FanCount = 1, AirFlow, Area, Throw, Width, Height, Depth };
 
+/// The mark of the air-volume window the dry-cooler and condenser queries draw around the duty:
+/// no limit of the user's, but what keeps a duty above every unit from finding one to rate (the
+/// search then rates the series without it to name the largest capacity they reach).
+inline constexpr int kQueryTagAirVolumeWindow = 100;
+
 struct SearchRequest {
     /// Device type of the line (Cls_Definitions::I_LKS ... I_VFL).
     int16_t deviceType = -1;

@@ -176,12 +176,14 @@ AlvQueryResult AlvQuery::GetSelect(const AlvQueryInput& input) {
 
     QueryText window;
     if (!f.b_NoCheckQ) {
-        window.append(QStringLiteral(" g.vl >= "))
+        QueryText bounded;
+        bounded.append(QStringLiteral(" g.vl >= "))
             .appendValue(bounds->first)
             .append(QStringLiteral(" and "))
             .append(QStringLiteral(" g.vl <= "))
             .appendValue(bounds->second)
             .append(QStringLiteral(" and "));
+        window.appendMarked(kQueryTagAirVolumeWindow, bounded);
         const frimo::Separators seps = frimo::Separators::system();
         result.airVolume = AlvQueryResult::AirVolume{
             QString::number(bounds->first), QString::number(bounds->second),

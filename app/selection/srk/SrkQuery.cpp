@@ -92,12 +92,14 @@ SrkQueryResult SrkQuery::GetSelect(const SrkQueryInput& input) {
 
     QueryText window;
     if (!f.b_NoCheckQ) {
-        window.append(QStringLiteral(" g.vl >= "))
+        QueryText bounded;
+        bounded.append(QStringLiteral(" g.vl >= "))
             .appendValue(bounds->first)
             .append(QStringLiteral(" and "))
             .append(QStringLiteral(" g.vl <= "))
             .appendValue(bounds->second)
             .append(QStringLiteral(" and "));
+        window.appendMarked(kQueryTagAirVolumeWindow, bounded);
         const frimo::Separators seps = frimo::Separators::system();
         result.airVolume =
             SrkQueryResult::AirVolume{QString::number(bounds->first), QString::number(bounds->second),

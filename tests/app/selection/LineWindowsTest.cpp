@@ -17,6 +17,7 @@
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/Globals.h"
 #include "core/model/NumberFormat.h"
@@ -625,17 +626,22 @@ TEST_F(LineWindows, InTheProfiSelectionAProfiEntryThatIsNoNumberStopsTheSearch) 
 // downwards shows every unit that reaches less, and the largest of them is the one the message
 // names. The condenser's query takes the units by an air volume that the band bounds, so an open
 // band finds other rows: there a duty puts the largest unit shown just inside the band's lower
-// edge (upper edge open) until no larger unit comes.
+// edge (upper edge open) until no larger unit comes. Just above the dry cooler's largest its
+// larger units fail their brine pressure drop: the message names the largest all the same (it
+// said only that no unit has the required features). A dry cooler's capacity grows with the
+// duty's brine flow: its largest is read at the duty (324 kW, the largest unit about 241 kW).
 TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASplit) {
     const struct {
         const char* name;
         int16_t view;
         const char* unitsEntry;
         bool byAirVolume;
-    } lines[] = {{"DX", D::I_LKR, "mnuItemUnit", false},
-                 {"brine", D::I_LKS, "mnuItemUnits", false},
-                 {"pump", D::I_LKP, "mnuItemUnit", false},
-                 {"condenser", D::I_VFL, "mnuItemUnits", true}};
+        double dutyKw; // a duty just above the largest, kW; 0: searched for
+    } lines[] = {{"DX", D::I_LKR, "mnuItemUnit", false, 0},
+                 {"brine", D::I_LKS, "mnuItemUnits", false, 0},
+                 {"pump", D::I_LKP, "mnuItemUnit", false, 0},
+                 {"dry cooler", D::I_RKL, "mnuItemUnits", true, 324},
+                 {"condenser", D::I_VFL, "mnuItemUnits", true, 0}};
     const QRegularExpression reach(QStringLiteral(
         R"(about ([-\d.,]+)\x{00A0}(\S+) under .* e\.g\. (\d+) units of ([-\d.,]+)\x{00A0}(\S+) each)"));
     for (const auto& l : lines)
@@ -648,8 +654,9 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
                 ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 2));
             }
             const QString unit = controller->LoadUnit(QStringLiteral("#8#"));
-            QLineEdit* duty = l.view == D::I_VFL
-                                  ? stripAs<MachineParamAlv>()->tf_QoKaelteleistung(0)
+            QLineEdit* duty = l.view == D::I_VFL ? stripAs<MachineParamAlv>()->tf_QoKaelteleistung(0)
+                              : l.view == D::I_RKL
+                                  ? stripAs<MachineParamSrk>()->tf_QoKaelteleistung()
                                   : window->panel(0)->findChild<QLineEdit*>("tf_QoKaelteleistung");
             ASSERT_NE(duty, nullptr);
             window->mnu_31_Click();
@@ -660,7 +667,7 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
             const auto largestShown = [&](double typed, const char* lower, const QString& upper) {
                 window->ctl_Leistung()->letQUnten(QLatin1String(lower));
                 window->ctl_Leistung()->letQOben(upper);
-                duty->setText(QString::number(std::round(typed)));
+                duty->setText(QString::number(std::round(typed), 'f', 0));
                 window->mnu_item_Berechnen_Click();
                 double largest = -1;
                 auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
@@ -675,7 +682,14 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
             ASSERT_GT(demoDutyShown, 0) << duty->text().toStdString();
             double above = 0;
             double largest = -1;
-            if (!l.byAirVolume) {
+            if (l.dutyKw > 0) {
+                // A dry cooler's capacity grows with the brine flow of the duty: the largest is
+                // read at the duty itself, with the band open downwards.
+                above = std::round(controller->LoadUnitVal(l.dutyKw, Cls_Units::kUnitCapacity).toDouble());
+                largest = largestShown(above, "100", upperWas);
+                ASSERT_GT(largest, 0) << messages().join(" | ").toStdString();
+                ASSERT_LT(largest, 0.75 * above);
+            } else if (!l.byAirVolume) {
                 // Doubled from the demo duty until no unit reaches the lower edge of the band (25 %).
                 for (double d = demoDutyShown; d < 1000 * demoDutyShown; d *= 2) {
                     above = std::round(d);
@@ -697,20 +711,29 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
                 above = std::round(largest / 0.72);
             }
 
-            boxes.boxes.clear();
-            EXPECT_LT(largestShown(above, "25", upperWas), 0);
-            ASSERT_FALSE(window->DataGrid1()->isVisible());
-            const QString message = messages().join(" | ");
-            EXPECT_TRUE(message.contains(controller->LoadString(Cls_Controler::I_MsgKeinGeraetLeistung)))
-                << message.toStdString();
-            const QRegularExpressionMatch m = reach.match(message);
-            ASSERT_TRUE(m.hasMatch()) << message.toStdString();
-            EXPECT_NEAR(number(m.captured(1)), largest, 0.005 * largest) << message.toStdString();
-            EXPECT_EQ(m.captured(2), unit);
-            const int units = int(std::ceil(above / largest));
-            EXPECT_EQ(m.captured(3).toInt(), units) << message.toStdString();
-            EXPECT_NEAR(number(m.captured(4)), above / units, 0.005 * above / units);
-            EXPECT_EQ(m.captured(5), unit);
+            for (const double asked : {above}) {
+                SCOPED_TRACE(asked);
+                boxes.boxes.clear();
+                EXPECT_LT(largestShown(asked, "25", upperWas), 0);
+                ASSERT_FALSE(window->DataGrid1()->isVisible());
+                const QString message = messages().join(" | ");
+                // Where larger units would reach the duty but fail another check (the dry
+                // cooler's brine pressure drop), no unit has the required features; the note
+                // names the largest unit that passes them all.
+                EXPECT_TRUE(
+                    message.contains(controller->LoadString(Cls_Controler::I_MsgKeinGeraetLeistung)) ||
+                    (l.byAirVolume &&
+                     message.contains(controller->LoadString(Cls_Controler::I_MsgKeinGeraet))))
+                    << message.toStdString();
+                const QRegularExpressionMatch m = reach.match(message);
+                ASSERT_TRUE(m.hasMatch()) << message.toStdString();
+                EXPECT_NEAR(number(m.captured(1)), largest, 0.005 * largest) << message.toStdString();
+                EXPECT_EQ(m.captured(2), unit);
+                const int units = int(std::ceil(asked / largest));
+                EXPECT_EQ(m.captured(3).toInt(), units) << message.toStdString();
+                EXPECT_NEAR(number(m.captured(4)), asked / units, 0.005 * asked / units);
+                EXPECT_EQ(m.captured(5), unit);
+            }
             if (system == 2) {
                 ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 1));
             }
