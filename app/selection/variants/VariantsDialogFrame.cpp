@@ -18,7 +18,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTableView>
+
+#include <iterator>
 
 namespace {
 
@@ -29,6 +32,12 @@ const QString kAufrufVarianten = QStringLiteral("Aufruf aus dem Variantendialog"
 
 constexpr int16_t I_MsgSucheFehler = 3966;
 constexpr int16_t I_MsgDatenGeaendert = 2044;
+/// The free other line: its caption, the message that names its missing fields, their names.
+constexpr int16_t I_TextSonstiges = 1648;
+constexpr int16_t I_MsgSonstigesUnvollstaendig = 3893;
+constexpr int16_t I_TextSonstigesBeschreibung = 3894;
+constexpr int16_t I_TextSonstigesArtikelNr = 3895;
+constexpr int16_t I_TextSonstigesPreis = 3896;
 
 /// Sets b_NoCheckQ for one search and clears it on every path.
 class OhneGrenzen {
@@ -245,7 +254,22 @@ void VariantsDialogFrame::neueWerteImFenster() {
 bool VariantsDialogFrame::pruefeSonstiges(QLineEdit* beschreibung, QLineEdit* mitte, QLineEdit* preis) {
     const int n = reselection::sonstigesFelder(beschreibung->text(), mitte->text(), preis->text());
     if (n != 0 && n != 3) {
-        preis->setFocus();
+        // A partly filled line stopped the button without a word: the user is told which field
+        // is missing and is taken to it; what was typed stays.
+        QLineEdit* const fields[] = {beschreibung, mitte, preis};
+        const int16_t names[] = {I_TextSonstigesBeschreibung, I_TextSonstigesArtikelNr, I_TextSonstigesPreis};
+        QStringList missing;
+        QLineEdit* first = nullptr;
+        for (std::size_t k = 0; k < std::size(fields); ++k) {
+            if (!fields[k]->text().isEmpty()) continue;
+            if (first == nullptr) first = fields[k];
+            if (Cls_Controler* c = frameControler()) missing << c->LoadString(names[k]);
+        }
+        if (Cls_Controler* c = frameControler())
+            c->ShowMsgbox(c->LoadString(I_MsgSonstigesUnvollstaendig)
+                              .arg(c->LoadString(I_TextSonstiges), missing.join(QStringLiteral(", "))),
+                          frimo::kStyleExclamation);
+        (first != nullptr ? first : preis)->setFocus();
         return false;
     }
     // The user's own text stays as typed: the mark of an own entry goes into the position and

@@ -79,8 +79,9 @@ protected:
     static bool zeileNeuBewerten(SelectionWindow& window, Cls_ResultSet& rated);
     void meldeFehler(const QString& text);
 
-    /// The free other line: false (focus on its price) when it is partly filled. The
-    /// description keeps the user's text; the position and documents show it marked.
+    /// The free other line: false when it is partly filled, the user told which fields are
+    /// missing and taken to the first of them. The description keeps the user's text; the
+    /// position and documents show it marked.
     bool pruefeSonstiges(QLineEdit* beschreibung, QLineEdit* mitte, QLineEdit* preis);
     /// A shown price as gross text for the project; with a discount factor of 0 or a price that
     /// is no number the user is told why and the result is empty.

@@ -168,14 +168,20 @@ TEST_F(DialogPosition, FreeOtherLineByRole) {
     }
 }
 
-TEST_F(DialogPosition, APartlyFilledOtherLineStopsWithTheFocusOnItsPrice) {
+// The air coolers' dialog shares the check: the message names the missing article number and
+// the focus goes to it (it went to the price, which was filled, without a word).
+TEST_F(DialogPosition, APartlyFilledOtherLineStopsWithTheFocusOnTheFieldItMisses) {
     dlg.b_MeShow = true;
     dlg.ShowDlg(unit800(), D::I_LKR);
     ctl<QLineEdit>("txtSonstiges")->setText("Montage");
     ctl<QLineEdit>("tf_sonstigesPreis")->setText("100");
+    messages.clear();
     EXPECT_EQ(handOver(), nullptr);
     EXPECT_EQ(field("txtSonstiges"), "Montage");
-    EXPECT_EQ(dlg.focusWidget(), ctl<QLineEdit>("tf_sonstigesPreis"));
+    EXPECT_EQ(field("tf_sonstigesPreis"), "100");
+    EXPECT_EQ(dlg.focusWidget(), ctl<QLineEdit>("tf_sonstiges"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], ctrl.LoadString(3893).arg(ctrl.LoadString(1648), ctrl.LoadString(3895)));
     EXPECT_EQ(projects->shown, 0);
 }
 

@@ -734,10 +734,59 @@ TEST_F(LvDialog, FreeOtherLineByRole) {
         EXPECT_EQ(lines(*pos, "Artikelbrutto"), QStringList{"100,00"});
         EXPECT_EQ(lines(*pos, "Z_ProKo_LG1"), QStringList{c.kosten});
     }
-    // Partly filled: no position, the focus on its price.
-    fill("CQV 2");
-    type("txtSonstiges", "Montage");
-    EXPECT_EQ(handOver(), nullptr);
+}
+
+// A partly filled other line held "Add to project" back without a word: the user is told which
+// fields are missing, in the user's language, and taken to the first of them; nothing typed is
+// lost, and the line filled in goes into the position.
+TEST_F(LvDialog, APartlyFilledOtherLineNamesItsMissingFieldsAndLosesNothing) {
+    const struct {
+        const char* name;
+        const char* description;
+        const char* article;
+        const char* price;
+        const char* firstMissing;
+        const char* missingDe;
+        const char* missingEn;
+    } cases[] = {
+        {"description only", "Montage", "", "", "tf_sonstiges", "Es fehlt: Artikelnummer, Preis.",
+         "Missing: article number, price."},
+        {"no price", "Montage", "12", "", "tf_sonstigespreis", "Es fehlt: Preis.", "Missing: price."},
+        {"no description", "", "12", "50", "txtSonstiges", "Es fehlt: Beschreibung.",
+         "Missing: description."},
+    };
+    for (const auto& c : cases)
+        for (const int16_t language : {D::I_Sp_D, D::I_Sp_E}) {
+            SCOPED_TRACE(std::string(c.name) + (language == D::I_Sp_D ? ", German" : ", English"));
+            ctrl.i_spracheflag = language;
+            fill("CQV 2");
+            type("txtSonstiges", QLatin1String(c.description));
+            type("tf_sonstiges", QLatin1String(c.article));
+            type("tf_sonstigespreis", QLatin1String(c.price));
+            messages.clear();
+            const int shown = projects->shown;
+            EXPECT_EQ(handOver(), nullptr);
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith(language == D::I_Sp_D ? QStringLiteral("Die Zeile „Sonstiges“")
+                                                                     : QStringLiteral("The line \"Other\"")))
+                << messages[0].toStdString();
+            EXPECT_TRUE(
+                messages[0].contains(QLatin1String(language == D::I_Sp_D ? c.missingDe : c.missingEn)))
+                << messages[0].toStdString();
+            EXPECT_EQ(dlg.focusWidget(), ctl<QLineEdit>(c.firstMissing));
+            EXPECT_EQ(field("txtSonstiges"), QLatin1String(c.description));
+            EXPECT_EQ(field("tf_sonstiges"), QLatin1String(c.article));
+            EXPECT_EQ(field("tf_sonstigespreis"), QLatin1String(c.price));
+            EXPECT_EQ(projects->shown, shown);
+            // Filled in, the line goes with the unit.
+            type("txtSonstiges", QStringLiteral("Montage"));
+            type("tf_sonstiges", QStringLiteral("12"));
+            type("tf_sonstigespreis", QStringLiteral("50"));
+            const auto pos = handOver();
+            ASSERT_NE(pos, nullptr) << messages.join(" | ").toStdString();
+            EXPECT_EQ(lines(*pos, "artikelbez"), QStringList{" * Montage"});
+        }
+    ctrl.i_spracheflag = D::I_Sp_D;
 }
 
 TEST_F(LvDialog, PricesThatCannotBecomeGrossTexts) {
