@@ -2,6 +2,7 @@
 
 #include "core/Cls_Controler.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/GroupedPattern.h"
 
 namespace frimo::projects {
 
@@ -26,6 +27,19 @@ double moneyValue(const QVariant& value, const Separators& seps, const QString& 
     const double number = value.toDouble(&ok);
     if (!ok) throw ProjectDataError(QStringLiteral("%1: \"%2\"").arg(what, value.toString()));
     return number;
+}
+
+QString shownAmountPattern() {
+    return groupedPattern(QStringLiteral("0.00"));
+}
+
+std::optional<QString> shownAmount(const QVariant& held, const Separators& seps) {
+    if (!held.isValid() || held.isNull()) return std::nullopt;
+    const std::optional<double> amount = held.typeId() == QMetaType::QString
+                                             ? parseLocaleNumber(held.toString(), seps)
+                                             : std::optional<double>(held.toDouble());
+    if (!amount) return std::nullopt;
+    return formatNumber(*amount, shownAmountPattern(), seps);
 }
 
 QVariant moneyOrNull(const QString& text, const Separators& seps, const QString& what) {

@@ -45,6 +45,11 @@ double moneyValue(const QString& text, const Separators& seps, const QString& wh
 /// A field value read as a number: texts by the locale, numbers as they are. Throws
 /// ProjectDataError for Null and for a text that is not a number.
 double moneyValue(const QVariant& value, const Separators& seps, const QString& what);
+/// The pattern amounts are shown in: the money texts' decimals in thousands groups.
+QString shownAmountPattern();
+/// A held amount as the project window and the project documents show it (shownAmountPattern);
+/// none when it holds no number. What is held stays as it is.
+std::optional<QString> shownAmount(const QVariant& held, const Separators& seps);
 /// The money text of a number text, Null (an invalid QVariant) for an empty text.
 QVariant moneyOrNull(const QString& text, const Separators& seps, const QString& what);
 

@@ -56,7 +56,7 @@ using frimo::Separators;
 using namespace frimo::projects;
 
 /// The amounts as the window shows them: the money texts' decimals, in thousands groups.
-const QString kGroupedAmount = frimo::groupedPattern(QStringLiteral("0.00"));
+const QString kGroupedAmount = shownAmountPattern();
 
 // The positions grid: locked columns cannot be edited, and every stored edit reaches the
 // window with the value the cell held before.
@@ -77,11 +77,8 @@ public:
         if (role != Qt::DisplayRole || !separators || index.column() >= amounts.size() ||
             !amounts[index.column()] || held.isNull())
             return held;
-        const Separators s = separators();
-        const std::optional<double> amount = held.typeId() == QMetaType::QString
-                                                 ? frimo::parseLocaleNumber(held.toString(), s)
-                                                 : std::optional<double>(held.toDouble());
-        return amount ? QVariant(formatNumber(*amount, kGroupedAmount, s)) : held;
+        const std::optional<QString> shown = frimo::projects::shownAmount(held, separators());
+        return shown ? QVariant(*shown) : held;
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {

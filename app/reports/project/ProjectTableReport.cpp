@@ -313,17 +313,17 @@ void ProjectTableReport::writeSumRow(int table, int row) {
             text = QString::number(m_pieces);
             break;
         case Total::Gross:
-            text = frimo::formatNumber(m_gross, QStringLiteral("0.00"), seps);
+            text = frimo::formatNumber(m_gross, frimo::projects::shownAmountPattern(), seps);
             break;
         case Total::Net:
-            text = frimo::formatNumber(m_net, QStringLiteral("0.00"), seps);
+            text = frimo::formatNumber(m_net, frimo::projects::shownAmountPattern(), seps);
             break;
         case Total::Margin:
             // Wider than 16 bits: a small net total against large costs gives a large percentage.
             text = frimo::formatNumber(frimo::projects::margin(m_net, m_cost), QStringLiteral("0"), seps);
             break;
         case Total::Cost:
-            text = frimo::formatNumber(m_cost, QStringLiteral("0.00"), seps);
+            text = frimo::formatNumber(m_cost, frimo::projects::shownAmountPattern(), seps);
             break;
         }
         caretToCell(table, row, column);
@@ -349,6 +349,12 @@ QString ProjectTableReport::positionCell(const RecordSet& items, int column, boo
     if (qstrcmp(spec.field, "Geraetetyp") == 0)
         return unitCell(items, spec.trimmed) + QLatin1String(spec.suffix);
     QString text = items.value(QLatin1String(spec.field)).toString();
+    // The amounts as the project window shows them; what is held stays.
+    for (const char* amount : {"BruttoStueck", "BruttoGesamt", "Netto", "ProKo"})
+        if (qstrcmp(spec.field, amount) == 0)
+            if (const auto shown = frimo::projects::shownAmount(items.value(QLatin1String(spec.field)),
+                                                                frimo::projects::separatorsOf(controller())))
+                text = *shown;
     if (spec.trimmed) text = text.trimmed();
     // A cooling point is typed with its temperature ("Congelados -20 °C"): the narrow cell must
     // not part the unit from its number.

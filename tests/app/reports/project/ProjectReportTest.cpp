@@ -375,6 +375,76 @@ TEST_F(ProjectReportTest, ListOnOnePage) {
     EXPECT_NEAR(*d.tableCellAttribute(25, 4, 4, ReportDocument::CellWidth), 0.25 * 15137, 1);
 }
 
+// The list and the listing print the amounts as the project window shows them: in thousands
+// groups with the language's separators (they were printed as held, "12345,60"); what the
+// project holds stays as it was.
+TEST_F(ProjectReportTest, AmountsArePrintedGroupedAsTheProjectWindowShowsThem) {
+    const struct {
+        const char* name;
+        int16_t language;
+        const char* decimal;
+        const char* thousands;
+        Pos position;
+        const char* listRow;
+        const char* listSum;
+        const char* listingCost;
+    } cases[] = {
+        {"German",
+         Cls_Definitions::I_Sp_D,
+         ",",
+         ".",
+         {.brutto = "12345,60",
+          .anz = 2,
+          .gesamt = "24691,20",
+          .rabatt = "10,00",
+          .netto = "22222,08",
+          .proko = "10000,00"},
+         "12.345,60|2|24.691,20|10,00|22.222,08",
+         "Summe|||||2|24.691,20||22.222,08",
+         "10.000,00"},
+        {"English",
+         Cls_Definitions::I_Sp_E,
+         ".",
+         ",",
+         {.brutto = "12345.60",
+          .anz = 2,
+          .gesamt = "24691.20",
+          .rabatt = "10.00",
+          .netto = "22222.08",
+          .proko = "10000.00"},
+         "12,345.60|2|24,691.20|10.00|22,222.08",
+         "Total|||||2|24,691.20||22,222.08",
+         "10,000.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.i_spracheflag = c.language;
+        controller.s_SepDec = QLatin1String(c.decimal);
+        controller.s_SepThou = QLatin1String(c.thousands);
+        data->Items.clearRows();
+        add(c.position);
+        {
+            auto report = list();
+            const QStringList rows = dump(doc(*report), 25);
+            ASSERT_EQ(rows.size(), 3);
+            EXPECT_EQ(rows[1].section(u'|', 4), QLatin1String(c.listRow));
+            EXPECT_EQ(rows[2].section(u'|', 0, 0), controller.LoadString(3061));
+            EXPECT_EQ(rows[2].section(u'|', 1), QString::fromUtf8(c.listSum).section(u'|', 1));
+        }
+        {
+            auto report = listing();
+            const QString last = lastRow(*report, 25);
+            EXPECT_EQ(last.section(u'|', -1), QLatin1String(c.listingCost));
+            EXPECT_EQ(dump(doc(*report), 25)[1].section(u'|', -1), QLatin1String(c.listingCost));
+        }
+        // Held as it was typed into the project.
+        data->Items.moveFirst();
+        EXPECT_EQ(data->Items.value(QStringLiteral("BruttoStueck")).toString(), c.position.brutto);
+        EXPECT_EQ(data->Items.value(QStringLiteral("Netto")).toString(), c.position.netto);
+        EXPECT_EQ(data->Items.value(QStringLiteral("ProKo")), c.position.proko);
+    }
+}
+
 /// The position numbers on each page of a list (its sum row as "Summe").
 std::vector<QStringList> positionsByPage(const ReportDocument& d) {
     std::vector<QStringList> pages;
@@ -706,7 +776,7 @@ TEST_F(ProjectReportTest, ListingTotalsAndMargin) {
          "Summe|||||40000|200,00||200,00|20|160,00"},
         {"a margin beyond 16 bits",
          {{.netto = "0,01", .proko = "1000,00"}},
-         "Summe|||||1|100,00||0,01|-9999900|1000,00"},
+         "Summe|||||1|100,00||0,01|-9999900|1.000,00"},
     };
     for (const auto& c : cases) {
         data->Items.clearRows();
