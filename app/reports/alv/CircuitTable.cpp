@@ -180,12 +180,14 @@ bool FillCircuitTable(Cls_LineReportHelper& h, const Cls_UserDataFilter& u, cons
         doc.setTableCellText(kCircuitTable, row, 3, temperature(u.getLufteintrAlvKr(k)));
         doc.setTableCellText(kCircuitTable, row, 4, temperature(u.getVerflTempKr(k)));
         doc.setTableCellText(kCircuitTable, row, 5, temperature(u.getHeissgasTemp(k)));
-        const QString required =
-            c.LoadUnitVal(u.getKaelteleistungAlv(k), kUnitCapacity, {QStringLiteral("0")}).toString();
+        // The duty grouped as the window shows it, its unit kept to it.
+        const QString required = report::formatted(c.LoadUnitVal(u.getKaelteleistungAlv(k), kUnitCapacity),
+                                                   groupedPattern(QStringLiteral("0")), seps);
         doc.setTableCellText(kCircuitTable, row, 6,
                              report::formatted(set.getTceffKreis(rowId, k), temperatureFormat, seps) +
-                                 QStringLiteral(" (") + h.text(1083) + QStringLiteral(" ") + required +
-                                 QChar(0x00A0) + c.LoadUnit(QStringLiteral("#8#)")));
+                                 QStringLiteral(" (") + h.text(1083) + QStringLiteral(" ") +
+                                 report::withUnit(required, c.LoadUnit(QStringLiteral("#8#"))) +
+                                 QStringLiteral(")"));
         doc.setTableCellText(kCircuitTable, row, 7, u.getKaelteMAlvKr(k).toString());
         doc.setTableCellText(kCircuitTable, row, 8, QString::number(set.getStraengeKreis(rowId, k)));
         QString inlet = connectionText(c, set.getEingKreis(rowId, k), set.getEingAnzKreis(rowId, k));

@@ -13,6 +13,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/GroupedPattern.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -105,9 +106,12 @@ void Cls_AlvReportHelper::FormatAlv(Cls_AlvReportdata& d) const {
     const QString airText =
         f(c.LoadUnitVal(frimo::report::numberOf(air, s).value_or(0), 1), QStringLiteral("0.0"));
     const QString tcText = f(c.LoadUnitVal(tc.toDouble(), 1), QStringLiteral("0.0"));
+    // The duty grouped as the window shows it, its unit kept to it.
     const QString at = QStringLiteral(" (") + text(2177) + QStringLiteral(" ") +
-                       f(c.LoadUnitVal(frimo::report::numberOf(qc, s).value_or(0), 8), uf8) + QChar(0x00A0) +
-                       c.LoadUnit(QStringLiteral("#8#)"));
+                       frimo::report::withUnit(f(c.LoadUnitVal(frimo::report::numberOf(qc, s).value_or(0), 8),
+                                                 frimo::groupedPattern(uf8)),
+                                               c.LoadUnit(QStringLiteral("#8#"))) +
+                       QStringLiteral(")");
 
     // A point 2 of one blank is the unit's missing second speed.
     const bool first = !d.s_BArt1.isEmpty() && d.i_ANZ_DREH >= 1;

@@ -28,6 +28,11 @@ QString formatted(const QVariant& value, const QString& pattern, const Separator
     return value.isNull() ? QString() : value.toString();
 }
 
+QString withUnit(const QString& number, const QString& unit) {
+    // The word joiner is drawn as nothing: "Btu/h" reads as the window spells it.
+    return number + QChar(0x00A0) + QString(unit).replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+}
+
 QString plain(double value, const Separators& seps) {
     return formatGeneral(value, seps);
 }

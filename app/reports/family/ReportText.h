@@ -20,6 +20,9 @@ std::optional<double> numberOf(const QVariant& value, const Separators& seps);
 QString formatted(const QVariant& value, const QString& pattern, const Separators& seps);
 /// The plain decimal text of a number (no grouping, up to 15 digits).
 QString plain(double value, const Separators& seps);
+/// A figure and its unit as one piece no line break parts: a no-break space between them and
+/// none after a slash inside the unit ("Btu/h" broke after its slash in a narrow cell).
+QString withUnit(const QString& number, const QString& unit);
 /// A pressure drop (Dps, DpR) with the two decimals the selection grid shows ("0,50"), whether the
 /// rating gave it as a number or as a text; empty stays empty.
 inline QString pressureDropText(const QVariant& value, const Separators& seps) {

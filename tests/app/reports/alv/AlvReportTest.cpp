@@ -24,6 +24,10 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 
@@ -454,6 +458,63 @@ TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
 // A unit whose fan runs at two speeds (its fan given a second speed here; another shown row
 // made the unit at that speed): point 2 fills its own column, and searched in SI and in US
 // units each of its values stands in the unit its label names.
+// The duty beside tceff is grouped as the window groups it, held to its unit by a no-break
+// space, and "Btu/h" is never parted by a line break (the French offer's narrow cell broke it
+// after its slash: "(à 204729 Btu/ h)"); data sheet and offer, SI and US, German and French.
+TEST_F(AlvReport, TheDutyBesideTceffIsGroupedAndKeptWholeWithItsUnit) {
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_F})
+        for (const int16_t system : {int16_t(1), int16_t(2)})
+            for (const bool offer : {false, true}) {
+                SCOPED_TRACE(QString("language %1, system %2, %3")
+                                 .arg(language)
+                                 .arg(system)
+                                 .arg(offer ? "offer" : "sheet")
+                                 .toStdString());
+                ASSERT_NO_FATAL_FAILURE(open(language));
+                ASSERT_NO_FATAL_FAILURE(search(1, "60", system));
+                ASSERT_TRUE(choose("CQV 2-02D")) << messages().join(" | ").toStdString();
+                ASSERT_NO_FATAL_FAILURE(openDialog());
+                ReportDocument* doc = document(offer);
+                ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+                // As the window shows the duty: grouped, with the unit's decimals.
+                const frimo::Separators seps = controller->Envirement().separators();
+                const double shown = controller->LoadUnitVal(60.0, 8).toDouble();
+                const QString pattern =
+                    system == 2 ? QStringLiteral("###,##0") : QStringLiteral("###,##0.00");
+                const QString unit = system == 2 ? QStringLiteral("Btu/h") : QStringLiteral("kW");
+                QString cell = unitlabels::fields(*doc).value(QStringLiteral("WVTeff1"));
+                cell.remove(QChar(0x2060)); // joins, drawn as nothing
+                const QString expected = QStringLiteral("(") + text(2177) + QStringLiteral(" ") +
+                                         frimo::formatNumber(std::round(shown), pattern, seps) +
+                                         QChar(0x00A0) + unit + QStringLiteral(")");
+                if (system == 2) {
+                    EXPECT_TRUE(cell.endsWith(expected))
+                        << cell.toStdString() << " / " << expected.toStdString();
+                } else {
+                    EXPECT_TRUE(cell.endsWith(QStringLiteral("(") + text(2177) + QStringLiteral(" ") +
+                                              frimo::formatNumber(60, pattern, seps) + QChar(0x00A0) + unit +
+                                              QStringLiteral(")")))
+                        << cell.toStdString();
+                }
+                // Wherever the document names the unit, it stands on one line.
+                int found = 0;
+                for (QTextCursor at = doc->document()->find(QStringLiteral("Btu/")); !at.isNull();
+                     at = doc->document()->find(QStringLiteral("Btu/"), at)) {
+                    ++found;
+                    int end = at.selectionEnd();
+                    while (doc->document()->characterAt(end) == QChar(0x2060))
+                        ++end;
+                    EXPECT_DOUBLE_EQ(doc->characterRect(at.selectionStart()).top(),
+                                     doc->characterRect(end).top())
+                        << "Btu/h broken at " << at.selectionStart();
+                }
+                EXPECT_EQ(found > 0, system == 2);
+                for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
+                    form->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+}
+
 TEST_F(AlvReport, TheSecondSpeedFillsItsOwnColumnInEveryUnitSystem) {
     const std::vector<unitlabels::Pair> pairs = {
         {"WVL2", "WVLstg"},   {"WLE2", "WLEintritt"},    {"WVT2", "WVerTemp"},
