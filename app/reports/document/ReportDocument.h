@@ -162,6 +162,11 @@ public:
     /// the one before, with its head), unless it does not fit one page anyway. The block follows
     /// later edits and is placed again by every updatePageNumbers; a negative position forgets it.
     void keepClosingBlockTogether(int position);
+    /// Lets the explicit page break at the caret (one just inserted behind the closing block)
+    /// yield to the closing block: when the block cannot stay on its page and begins the next
+    /// one, what follows the break goes on after it on that page instead of a page of its own,
+    /// so the block never stands alone on a page. Placed again with the closing block.
+    void letPageBreakYieldToClosingBlock();
 
     /// Where a table row lands on the pages: the first and last page its cells' lines stand on
     /// and the bottom of its lowest line (twips from the top of page 1). None when the table or

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -31,6 +32,9 @@ constexpr double EdgeUnits = 240 / TwipsPerUnit;
 
 /// Marks a table that begins a page only to keep its run of tables together (keepTogether).
 constexpr int KeptTogetherProperty = QTextFormat::UserProperty + 3;
+/// Marks an explicit page break that yields to the closing block before it
+/// (letPageBreakYieldToClosingBlock).
+constexpr int YieldingBreakProperty = QTextFormat::UserProperty + 5;
 
 const QString kPage = QStringLiteral("#PAGE#");
 const QString kPages = QStringLiteral("#PAGES#");
@@ -279,6 +283,16 @@ void ReportDocument::placeClosingBlock() {
             if (frame != nullptr) return frame->frameFormat().boolProperty(KeptTogetherProperty);
             return block.blockFormat().boolProperty(KeptTogetherProperty);
         }
+        /// A break of the text that gives way when the closing block moves (the block itself
+        /// marked, whether its break is on or off now).
+        bool yielding() const {
+            return frame == nullptr && block.blockFormat().boolProperty(YieldingBreakProperty);
+        }
+        void setYieldingBreak(bool on) const {
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+            QTextCursor(block).setBlockFormat(format);
+        }
         bool breaks() const {
             const auto policy = frame != nullptr ? frame->frameFormat().pageBreakPolicy()
                                                  : block.blockFormat().pageBreakPolicy();
@@ -314,14 +328,20 @@ void ReportDocument::placeClosingBlock() {
     // page break.
     const int start = m_closingBlock.position();
     std::vector<Element> run;
+    std::optional<Element> yielding; // the break behind the block that gives way to it
     QTextFrame* root = m_document->rootFrame();
     for (auto it = root->begin(); !it.atEnd(); ++it) {
         const Element element{it.currentFrame(), it.currentBlock()};
         if (run.empty() && start > element.last()) continue;
-        if (!run.empty() && element.breaks()) break;
+        if (!run.empty() && (element.breaks() || element.yielding())) {
+            if (element.yielding()) yielding = element;
+            break;
+        }
         run.push_back(element);
     }
     if (run.empty()) return;
+    // The break stands while the block is measured; it gives way only to a block that moved.
+    if (yielding) yielding->setYieldingBreak(true);
     const Element& first = run.front();
     if (first.breaks()) return; // it begins a page of its own anyway
     if (first.kept()) first.setKeptBreak(false);
@@ -332,7 +352,21 @@ void ReportDocument::placeClosingBlock() {
     if (end < 0 || pageOfPosition(first.first()) == pageOfPosition(end)) return;
     first.setKeptBreak(true);
     // A block taller than a page breaks anyway: it stays where it was.
-    if (pageOfPosition(first.first()) != pageOfPosition(end)) first.setKeptBreak(false);
+    if (pageOfPosition(first.first()) != pageOfPosition(end)) {
+        first.setKeptBreak(false);
+        return;
+    }
+    // The block begins a page of its own: what the break kept apart follows it there.
+    if (yielding) yielding->setYieldingBreak(false);
+}
+
+void ReportDocument::letPageBreakYieldToClosingBlock() {
+    const QTextBlock block = m_caret.block();
+    if (!block.isValid() || !(block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+        return;
+    QTextBlockFormat format;
+    format.setProperty(YieldingBreakProperty, true);
+    QTextCursor(block).mergeBlockFormat(format);
 }
 
 void ReportDocument::keepTableTogether(int position) {

@@ -488,6 +488,8 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     doc.setMargins(doc.marginLeft(), 567, doc.marginRight(), 567);
     doc.setFieldChangeable(true);
     doc.setSelectedText(QStringLiteral("\f"));
+    // A price block that has to leave page 1 takes the options with it onto its page.
+    doc.letPageBreakYieldToClosingBlock();
     const int W = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
     auto width = [&doc, W](int table, int row, int column, double part) {
         doc.setTableCellAttribute(table, row, column, ReportDocument::CellWidth, std::floor(part * W));

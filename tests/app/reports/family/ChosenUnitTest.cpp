@@ -8,6 +8,7 @@
 #include "DocumentDump.h"
 #include "FiveLinesDocuments.h"
 #include "LineWindowsFixture.h"
+#include "PageOfField.h"
 #include "PdfPages.h"
 
 #include "FrmDatenblatt.h"
@@ -37,6 +38,9 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -405,6 +409,74 @@ TEST_F(ChosenUnit, AChoiceWithAPriceThatIsNoNumberGivesNoPosition) {
         EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller->LoadString(c.messageId).section("%1", 0, 0)))
             << boxes.boxes[0].text.toStdString();
     }
+}
+
+// An offer whose price block did not fit under the data on page 1 gave the block a page of its
+// own, nine tenths empty, and the options the page after it (every line's French offer, the
+// English ones of the air coolers). The price block, the terms and the signature stand together
+// on a page that holds other text too, and the note beside the accessories' price names the
+// page the options really stand on. FRIMO_SHOT_DIR keeps every page drawn.
+TEST_F(ChosenUnit, EveryLinesOfferNeverLeavesItsPriceBlockAloneOnAPage) {
+    const QString shots = qEnvironmentVariable("FRIMO_SHOT_DIR");
+    const QRegularExpression seePage(QStringLiteral(R"(\((?:voir page|see page) (\d+)\))"));
+    for (const LineCase& l : kLines)
+        for (const int16_t language : {D::I_Sp_F, D::I_Sp_E}) {
+            const QString name = QString("%1_%2_offer_pages").arg(l.name, docdump::languageCode(language));
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_NO_FATAL_FAILURE(open(l.line, language));
+            demoDuty();
+            window->mnu_item_Berechnen_Click();
+            ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+            selectGridRow(chosenRow());
+            window->umnuZubehoer_Click();
+            ASSERT_NE(dialog(), nullptr);
+            if (auto* air = dynamic_cast<Form_Varianten*>(dialog()))
+                air->frage = [](const QString&) { return true; };
+            if (auto* lv = dynamic_cast<Form_Varianten_LV*>(dialog()))
+                lv->frage = [](const QString&) { return true; };
+            chooseOptions();
+            FrmDatenblatt* form = document("btn_Angebots_Datenblatt");
+            ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+            ReportDocument& doc = form->document();
+            if (!shots.isEmpty()) {
+                EXPECT_GT(pdfpages::drawPages(doc, shots, name), 0);
+            }
+
+            const std::optional<int> page = pagecheck::pageOfField(doc, QStringLiteral("GeraetePreis1"));
+            ASSERT_TRUE(page);
+            for (const char* field : {"WGesamtPreis1", "WertAngebotsgueltigkeit", "MfG", "VelgoGmbH"})
+                EXPECT_EQ(pagecheck::pageOfField(doc, QLatin1String(field)), page) << field;
+            // The block from its first label to the signature; any other text on its page.
+            const auto fieldPlace = [&doc](const char* field, bool end) {
+                for (int id = doc.nextField(0); id != 0; id = doc.nextField(id))
+                    if (doc.fieldName(id) == QLatin1String(field) && doc.setCurrentField(id))
+                        return end ? doc.fieldEnd() : doc.fieldStart();
+                return -1;
+            };
+            const int from = fieldPlace("GeraetePreis1", false);
+            const int to = fieldPlace("VelgoGmbH", true);
+            ASSERT_GE(from, 0);
+            ASSERT_GT(to, from);
+            bool otherText = false;
+            for (QTextBlock b = doc.document()->begin(); b.isValid() && !otherText; b = b.next()) {
+                const bool inBlock = b.position() + b.length() > from && b.position() <= to;
+                otherText =
+                    !inBlock && !b.text().trimmed().isEmpty() && doc.pageOfPosition(b.position()) == *page;
+            }
+            EXPECT_TRUE(otherText) << "the price block stands alone on page " << *page << " of "
+                                   << doc.pageCount();
+
+            // The free line stands in the list of options; the note names its page.
+            const QTextCursor option = doc.document()->find(QStringLiteral("Sonderlack"));
+            ASSERT_FALSE(option.isNull());
+            const int optionsPage = doc.pageOfPosition(option.selectionStart());
+            ASSERT_GE(fieldPlace("ZubehoerPreisRabatt", false), 0);
+            const QRegularExpressionMatch m = seePage.match(doc.fieldText());
+            ASSERT_TRUE(m.hasMatch()) << doc.fieldText().toStdString();
+            EXPECT_EQ(m.captured(1).toInt(), optionsPage);
+            EXPECT_EQ(optionsPage, doc.pageCount());
+            closeReports();
+        }
 }
 
 // A page the document runs onto names what it belongs to and counts the pages, in the document's
