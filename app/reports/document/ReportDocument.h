@@ -163,9 +163,10 @@ public:
     /// later edits and is placed again by every updatePageNumbers; a negative position forgets it.
     void keepClosingBlockTogether(int position);
     /// Lets the explicit page break at the caret (one just inserted behind the closing block)
-    /// yield to the closing block: when the block cannot stay on its page and begins the next
-    /// one, what follows the break goes on after it on that page instead of a page of its own,
-    /// so the block never stands alone on a page. Placed again with the closing block.
+    /// yield to the closing block: when the block does not stand on page 1 (the text before it
+    /// ran on, or the block moved to keep together), what follows the break goes on after it on
+    /// that page instead of a page of its own, so the block never stands alone on a page.
+    /// Placed again with the closing block.
     void letPageBreakYieldToClosingBlock();
 
     /// Where a table row lands on the pages: the first and last page its cells' lines stand on

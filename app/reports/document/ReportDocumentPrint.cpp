@@ -340,7 +340,7 @@ void ReportDocument::placeClosingBlock() {
         run.push_back(element);
     }
     if (run.empty()) return;
-    // The break stands while the block is measured; it gives way only to a block that moved.
+    // The break stands while the block is measured.
     if (yielding) yielding->setYieldingBreak(true);
     const Element& first = run.front();
     if (first.breaks()) return; // it begins a page of its own anyway
@@ -349,15 +349,14 @@ void ReportDocument::placeClosingBlock() {
     int end = -1;
     for (const Element& element : run)
         if (element.frame != nullptr || !element.block.text().trimmed().isEmpty()) end = element.last();
-    if (end < 0 || pageOfPosition(first.first()) == pageOfPosition(end)) return;
-    first.setKeptBreak(true);
-    // A block taller than a page breaks anyway: it stays where it was.
-    if (pageOfPosition(first.first()) != pageOfPosition(end)) {
-        first.setKeptBreak(false);
-        return;
+    if (end >= 0 && pageOfPosition(first.first()) != pageOfPosition(end)) {
+        first.setKeptBreak(true);
+        // A block taller than a page breaks anyway: it stays where it was.
+        if (pageOfPosition(first.first()) != pageOfPosition(end)) first.setKeptBreak(false);
     }
-    // The block begins a page of its own: what the break kept apart follows it there.
-    if (yielding) yielding->setYieldingBreak(false);
+    // What the break kept apart has a page of its own only behind a block on page 1: a block
+    // the text pushed further takes it onto its page.
+    if (yielding && pageOfPosition(first.first()) > 1) yielding->setYieldingBreak(false);
 }
 
 void ReportDocument::letPageBreakYieldToClosingBlock() {
