@@ -478,14 +478,15 @@ TEST_F(AlvReport, TheDutyBesideTceffIsGroupedAndKeptWholeWithItsUnit) {
                 ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
                 // As the window shows the duty: grouped, with the unit's decimals.
                 const frimo::Separators seps = controller->Envirement().separators();
-                const double shown = controller->LoadUnitVal(60.0, 8).toDouble();
+                // The duty as the search typed it: one decimal.
+                const double shown = std::round(controller->LoadUnitVal(60.0, 8).toDouble() * 10) / 10;
                 const QString pattern =
                     system == 2 ? QStringLiteral("###,##0") : QStringLiteral("###,##0.00");
                 const QString unit = system == 2 ? QStringLiteral("Btu/h") : QStringLiteral("kW");
                 QString cell = unitlabels::fields(*doc).value(QStringLiteral("WVTeff1"));
                 cell.remove(QChar(0x2060)); // joins, drawn as nothing
                 const QString expected = QStringLiteral("(") + text(2177) + QStringLiteral(" ") +
-                                         frimo::formatNumber(std::round(shown), pattern, seps) +
+                                         frimo::formatNumber(shown, pattern, seps) +
                                          QChar(0x00A0) + unit + QStringLiteral(")");
                 if (system == 2) {
                     EXPECT_TRUE(cell.endsWith(expected))

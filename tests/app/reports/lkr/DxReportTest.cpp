@@ -355,7 +355,9 @@ TEST_F(DxReport, SheetAndOfferExportAsPdfOfTheirPages) {
             EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
         }
         if (type == D::I_ANGEBOTSBLATT) {
-            pagecheck::expectClosingBlockOn(form->document(), 2, 3);
+            // The closing block goes to page 2 whole; the options follow it there (on a page of
+            // their own they left page 2 nine tenths empty).
+            pagecheck::expectClosingBlockOn(form->document(), 2, 2);
         } else {
             // The sheet's list of variants and accessories stands on one page with its heading:
             // where it does not fit under the data it goes to the next page, which continues the

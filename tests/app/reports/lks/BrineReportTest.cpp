@@ -406,7 +406,8 @@ TEST_F(BrineReport, SheetAndOfferExportAsPdfOfTheirPages) {
 
 TEST_F(BrineReport, TheOffersClosingBlockStaysOnOnePage) {
     // With two options chosen, the price block, the terms and the signature of the demo unit do
-    // not all fit under the data on page 1: they go to page 2 together, the options to page 3.
+    // not all fit under the data on page 1: they go to page 2 together, the options follow them
+    // there (on a page of their own they left page 2 nine tenths empty).
     controller->Envirement().WertCheckLogo = QStringLiteral("1");
     controller->Envirement().WertLogoPfad = QString();
     search();
@@ -424,7 +425,7 @@ TEST_F(BrineReport, TheOffersClosingBlockStaysOnOnePage) {
         if (exported) {
             ASSERT_FALSE(pdfpages::exportThroughWindow(*form, temp.path(), QStringLiteral("o")).isEmpty());
         }
-        pagecheck::expectClosingBlockOn(form->document(), 2, 3);
+        pagecheck::expectClosingBlockOn(form->document(), 2, 2);
     }
     form->close();
 }

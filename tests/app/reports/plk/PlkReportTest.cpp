@@ -229,11 +229,12 @@ TEST_F(PlkReport, SheetAndOfferExportAsPdfOfTheirPages) {
             EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
         }
         // The price block, the terms and the greeting and signature are not parted: they do not
-        // all fit under the data on page 1 and go to page 2 together, the options to page 3.
+        // all fit under the data on page 1 and go to page 2 together; the options follow them
+        // there (on a page of their own they left page 2 nine tenths empty).
         if (type == D::I_ANGEBOTSBLATT) {
-            pagecheck::expectClosingBlockOn(form->document(), 2, 3);
-            // Page 3 (tables 11 to 20): its head as wide as the page's text and the list below it.
-            pagecheck::expectVariantsPageHead(form->document(), {11, 13, 14, 20}, 3, 3);
+            pagecheck::expectClosingBlockOn(form->document(), 2, 2);
+            // The options' head (tables 11 to 20) as wide as the page's text and the list below it.
+            pagecheck::expectVariantsPageHead(form->document(), {11, 13, 14, 20}, 2, 2);
         }
         form->close();
     }

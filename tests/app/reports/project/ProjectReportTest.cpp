@@ -862,7 +862,7 @@ TEST_F(ProjectReportTest, OlderListFillsPagesByTwentyFourLines) {
     QStringList table = dump(d, 25);
     ASSERT_EQ(table.size(), 26) << "the sum row is row 26, the table's last";
     EXPECT_EQ(table[1], QStringLiteral("1|TK|QX 40|Grundgerät |100,00|1|100,00|0,00|100,00"));
-    EXPECT_EQ(table[25], QStringLiteral("Summe|||||24|2400,00||2400,00"));
+    EXPECT_EQ(table[25], QStringLiteral("Summe|||||24|2.400,00||2.400,00"));
     EXPECT_EQ(dump(d, 27), QStringList({"Preisbasis: 2026|"}))
         << "the price basis stands in a table of its own";
     EXPECT_EQ(dump(d, 21), QStringList({"|Projektzusammenstellung| Seite(n): 1 von 1", "Velgo|| "}));
@@ -879,7 +879,7 @@ TEST_F(ProjectReportTest, OlderListPages) {
         EXPECT_EQ(dump(doc(*report), 25).size(), 25) << "page 1 ends with its last position";
         EXPECT_EQ(dump(doc(*report), 35), QStringList({dump(doc(*report), 25)[0],
                                                        "25|TK|QX 40|Grundgerät |100,00|1|100,00|0,00|100,00",
-                                                       "Summe|||||25|2500,00||2500,00"}));
+                                                       "Summe|||||25|2.500,00||2.500,00"}));
         EXPECT_EQ(cell(*report, 21, 1, 3), QStringLiteral(" Seite(n): 1 von 2"));
         EXPECT_EQ(cell(*report, 31, 1, 3), QStringLiteral(" Seite(n): 2 von 2"));
         EXPECT_EQ(cell(*report, 34, 1, 1), version()) << "later pages have \" : \"";
@@ -929,7 +929,7 @@ TEST_F(ProjectReportTest, OlderListing) {
     EXPECT_EQ(cell(*report, 25, 2, 11), QString()) << "a null cost price is empty on an ordinary row";
     EXPECT_EQ(cell(*report, 35, 2, 11), QStringLiteral(" ")) << "and one blank first on a page begun";
     EXPECT_EQ(cell(*report, 35, 3, 11), QString());
-    EXPECT_EQ(lastRow(*report, 35), "Summe|||||25|2500,00||2500,00|30|1760,00");
+    EXPECT_EQ(lastRow(*report, 35), "Summe|||||25|2.500,00||2.500,00|30|1.760,00");
     EXPECT_EQ(dump(d, 37), QStringList({"Preisbasis: 2026|"}));
     EXPECT_EQ(dump(d, 21),
               QStringList({" |DB-Aufstellung| Seite(n): 1 von 2", "Velgo|(nur für internen Gebrauch)| "}));

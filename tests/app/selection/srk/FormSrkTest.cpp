@@ -303,13 +303,17 @@ TEST_F(DryCoolerWindow, NothingFoundSaysWhetherTheCapacityOrOtherLimitsRemovedTh
     EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 
-    // A query without candidates: no unit has the properties.
+    // A duty far above every unit: the query's air-volume window holds no unit. The series
+    // rated without it say how far they reach (the message said only that no unit has the
+    // required features).
     boxes.boxes.clear();
     window->ctl_Leistung()->letQOben("25");
     window->ctl_Leistung()->letQUnten("25");
     duty(kGlykol, "34", "30", "45", "40", "9000");
     window->mnu_item_Berechnen_Click();
-    EXPECT_TRUE(shown(Cls_Controler::I_MsgKeinGeraet)) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(shown(Cls_Controler::I_MsgKeinGeraetLeistung)) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(messages().join(" | ").contains(text(3892).section(QStringLiteral("%1"), 0, 0)))
+        << messages().join(" | ").toStdString();
     EXPECT_FALSE(window->DataGrid1()->isVisible());
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
