@@ -442,7 +442,9 @@ TEST_F(SrkReport, BodyCases) {
              db.exec("UPDATE temp.VELGO_LV_ABM SET MASS_E1 = NULL, MASS_E2 = 700, MASS_E3 = NULL, MASS_E4 = "
                      "NULL");
          },
-         [](ReportDocument& doc) { EXPECT_EQ(fieldText(doc, "GeraeteMasse"), " E2 = 700 mm"); }},
+         [](ReportDocument& doc) {
+             EXPECT_EQ(fieldText(doc, "GeraeteMasse"), "E2\u00A0=\u00A0700\u00A0mm");
+         }},
         {"all four E",
          [](RecordSet&, int, ShadowTables& db) {
              db.exec(
@@ -453,7 +455,8 @@ TEST_F(SrkReport, BodyCases) {
              masse.replace(QChar::LineSeparator, '\n')
                  .replace(QChar::ParagraphSeparator, '\n')
                  .replace("\r\n", "\n");
-             EXPECT_EQ(masse, " E1 = 100 mm;  E2 = 200 mm;  E3 = 300 mm;  E4 = 400 mm\n");
+             masse.replace(QChar(0x00A0), ' ');
+             EXPECT_EQ(masse, "E1 = 100 mm; E2 = 200 mm; E3 = 300 mm; E4 = 400 mm\n");
          }},
         {"every dimension from its own column",
          [](RecordSet&, int, ShadowTables& db) {
