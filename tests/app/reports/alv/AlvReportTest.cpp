@@ -115,7 +115,7 @@ TEST_F(AlvReport, DocumentsMatchTheirGoldenDumps) {
         if (c.offer) {
             const int pages = doc->pageCount();
             EXPECT_EQ(pages, c.options >= 1 ? 2 : 1);
-            EXPECT_EQ(fieldText(*doc, "WSeite"), " " + text(c.options >= 1 ? 2159 : 2158));
+            EXPECT_EQ(fieldText(*doc, "WSeite"), text(c.options >= 1 ? 2159 : 2158));
         }
         // The two views and the certification mark.
         EXPECT_EQ(int(doc->pictures().size()), 3);

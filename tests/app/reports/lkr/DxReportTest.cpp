@@ -94,7 +94,7 @@ TEST_F(DxReport, DocumentsMatchTheirGoldenDumps) {
         // An offer's page indication names the pages it has.
         if (c.type == D::I_ANGEBOTSBLATT) {
             const int pages = form->document().pageCount();
-            EXPECT_TRUE(dump(form->document()).contains(QStringLiteral("WSeite= 1 von %1").arg(pages)))
+            EXPECT_TRUE(dump(form->document()).contains(QStringLiteral("WSeite=1 von %1").arg(pages)))
                 << pages << " pages";
         }
         // The certification mark when the unit has it, the two views, the logo on each head.

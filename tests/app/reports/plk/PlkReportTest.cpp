@@ -169,7 +169,7 @@ TEST_F(PlkReport, DocumentsMatchTheirGoldenDumps) {
         if (c.type == D::I_ANGEBOTSBLATT) {
             const int pages = form->document().pageCount();
             EXPECT_TRUE(docdump::dump(form->document())
-                            .contains(QStringLiteral(" 1 %1 %2").arg(text(1442)).arg(pages)))
+                            .contains(QStringLiteral("WSeite=1 %1 %2").arg(text(1442)).arg(pages)))
                 << pages << " pages";
         }
         // The two views, the logo on each head; nothing left out.

@@ -826,9 +826,9 @@ TEST_F(SrkReport, PageTwoStartsOnItsOwnPageWithItsMargins) {
     EXPECT_EQ(doc.pageCount(), 2);
     EXPECT_EQ(doc.marginTop(), 567);
     EXPECT_EQ(doc.marginBottom(), 567);
-    EXPECT_EQ(fieldText(doc, "WSeite"), " " + text(2159));
+    EXPECT_EQ(fieldText(doc, "WSeite"), text(2159));
     // One blank after the colon, as on page 1.
-    EXPECT_EQ(doc.tableCellText(42, 1, 5).value_or(""), text(3007) + ": " + text(2160));
+    EXPECT_EQ(doc.tableCellText(42, 1, 5).value_or(""), text(3007).trimmed() + ": " + text(2160));
     // The page break is one, not a run of empty lines.
     EXPECT_FALSE(doc.text().contains("\r\n\r\n\r\n"));
 }
