@@ -408,6 +408,9 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         status = kStatusMoreCircuitsThanTubes;
         return false;
     }
+    // Every circuit count's search starts from the duty's own capacity, so that a count's answer
+    // is the same whichever counts were searched before it, or whether it was searched first.
+    const float startQ = r.Q;
     float X = in.X;
     auto* xOpt = reinterpret_cast<uint8_t*>(&in.XOpt); // only the first byte counts
     int changes = 0;
@@ -490,7 +493,7 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             return w >= kMinStepVelocity && (w > kMaxVelocity || brineSide.drop(w) > d.dpCMax);
         };
         const double floor =
-            v == Variant::BrineLibrary && *xOpt != 0 && raisable && raisesAt(r.Q)
+            v == Variant::BrineLibrary && *xOpt != 0 && raisable && raisesAt(startQ)
                 ? bound.balanceFloor(least, most,
                                      [&](double q) { return brineSide.velocity(q) > kMaxVelocity; })
                 : 0;
@@ -508,17 +511,13 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         if (v == Variant::BrineLibrary && steep.from > least)
             steep.passesMore = steep.from <= floor || bound.passesMoreAt(steep.from);
         const CapacityResult found =
-            SearchCapacity(surplus, r.Q, least, most, kCapacityRounds, steep, decides);
+            SearchCapacity(surplus, startQ, least, most, kCapacityRounds, steep, decides);
         if (found.end == CapacityEnd::Decided) {
-            // As below, where the balance closed. The next count starts from the bracket's lower
-            // end, its upper one where the lower is the smallest capacity: a rung rated, or the
-            // point the bracket closed to. The last digits of the capacity follow the start
-            // within the search's tolerance, and so the documents' digits.
+            // As below, where the balance closed.
             if (change == Change::Raise)
                 X = list[at + 1];
             else if (at > 0)
                 X = list[at - 1];
-            r.Q = static_cast<float>(found.low > least ? found.low : found.high);
             countChange();
             continue;
         }
