@@ -485,6 +485,47 @@ TEST(SLKQRH, ACountWhoseDropAtItsBalanceIsJustAboveAThirdOfTheLimitIsKeptFromEve
     }
 }
 
+// A catalogue unit (12 x 3 tubes, 2 960 mm, circuits 6, 9, 12 among others) whose pressure drop
+// lies below a third of the limit at 12 and at 9 circuits and between a third and the whole limit
+// at 6: lowered twice to 6 from every count and every start capacity. A count's search whose first
+// bracket reaches below the steep band may not decide a raise at 6 on a bracket that holds a
+// larger balance than the one its rating reports.
+TEST(SLKQRH, ACatalogueUnitIsLoweredToTheSameCountFromEveryStart) {
+    SlkEingabe unit{};
+    unit.Flaeche = 44.26;
+    unit.la_tat = 4.5f;
+    unit.Li = 2960;
+    unit.Pakete = 1;
+    unit.RL = 12;
+    unit.Rohrsys = 122832;
+    unit.RR = 3;
+    unit.TMat = 1;
+    unit.TubeType = 1;
+    unit.VL = 13310;
+    Duty d = coldRoom();
+    d.dpMax = 0.5f;
+    for (const float X : {6.0f, 9.0f, 12.0f}) {
+        unit.X = X;
+        unit.XOpt = 0;
+        const Rated fixed = slkqrh(d, unit);
+        ASSERT_TRUE(fixed.ok) << X;
+        EXPECT_EQ(byValue(fixed.out.Dps) < d.dpMax / 3, X > 6) << X;
+        EXPECT_LE(byValue(fixed.out.Dps), d.dpMax) << X;
+    }
+    for (const float X : {9.0f, 12.0f}) {
+        for (const float Q : {1.0f, 4.0f, 10.0f}) {
+            SCOPED_TRACE(testing::Message() << "from " << X << " circuits and " << Q << " kW");
+            unit.X = X;
+            unit.XOpt = -1;
+            d.Q = Q;
+            const Rated r = slkqrh(d, unit);
+            ASSERT_TRUE(r.ok) << r.status;
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(byValue(r.out.Xopt), 6.0f);
+        }
+    }
+}
+
 // The count the choice ends at has the capacity of that count's own rating, to the bit: whether
 // the counts before it were searched, decided by a bracket, left unrated by a bound, or not looked
 // at (the count alone, not to be changed). Each count's search starts from the duty's capacity.
