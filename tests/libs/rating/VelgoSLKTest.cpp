@@ -491,17 +491,7 @@ TEST(SLKQRH, ACountWhoseDropAtItsBalanceIsJustAboveAThirdOfTheLimitIsKeptFromEve
 // bracket reaches below the steep band may not decide a raise at 6 on a bracket that holds a
 // larger balance than the one its rating reports.
 TEST(SLKQRH, ACatalogueUnitIsLoweredToTheSameCountFromEveryStart) {
-    SlkEingabe unit{};
-    unit.Flaeche = 44.26;
-    unit.la_tat = 4.5f;
-    unit.Li = 2960;
-    unit.Pakete = 1;
-    unit.RL = 12;
-    unit.Rohrsys = 122832;
-    unit.RR = 3;
-    unit.TMat = 1;
-    unit.TubeType = 1;
-    unit.VL = 13310;
+    SlkEingabe unit = demo::brineCoil({44.26, 4.5f, 1, 122832, 3, 12, 2960, 13310, 12});
     Duty d = coldRoom();
     d.dpMax = 0.5f;
     for (const float X : {6.0f, 9.0f, 12.0f}) {
