@@ -264,9 +264,7 @@ void Cls_ErsatztReport::GehaeuseteileSchreiben() {
         const QString artNr = FeldWert(m_housing, "E_ArtNr");
         const QString bez = FeldWert(m_housing, "E_Bez");
         if (offer) {
-            // A casing part is priced by the piece like every part above it: the price column
-            // reads alike down the whole offer ("45,00 Euro l'unité", not "45,00 Euro").
-            const QString price = TeilPreisText(artNr, true);
+            const QString price = TeilPreisText(artNr, false);
             if (price.isEmpty()) continue;
             TeilZeileSchreiben(2, bez, QString(), QString(), artNr, price);
         } else {

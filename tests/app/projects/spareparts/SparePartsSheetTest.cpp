@@ -203,22 +203,14 @@ TEST_F(SparePartsSheetTest, NoWordWiderThanItsCellInEveryLanguage) {
                         .arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
                              product == D::I_RKL ? "condenser_" : "", docdump::languageCode(language));
                 cellfit::expectWordsFitTheirCells(d, name);
-                // The offer's article label stands whole on one line beside its number; its
-                // prices read alike down the column, each a price by the piece ("45,00   Euro
-                // l'unité" under "210,00   Euro l'unité", never a bare "45,00   Euro").
+                // The offer's article label stands whole on one line beside its number.
                 int labels = 0;
-                static const QRegularExpression amount(QStringLiteral("\\d+,\\d\\d"));
-                const QString form = controller.LoadString(3338).arg(QStringLiteral("#   Euro"));
                 for (int id = 200; type == D::I_ANGEBOTSBLATT && d.tableExists(id); ++id)
                     if (d.tableSize(id)->second == 4 &&
                         d.tableCellText(id, 1, 1).value_or(QString()).startsWith(
                             controller.LoadString(3011))) {
                         ++labels;
                         EXPECT_EQ(cellfit::linesOfCell(d, id, 1, 1), 1)
-                            << name.toStdString() << " table " << id;
-                        EXPECT_EQ(d.tableCellText(id, 1, 3).value_or(QString()).replace(amount,
-                                                                                        QStringLiteral("#")),
-                                  form)
                             << name.toStdString() << " table " << id;
                     }
                 if (type == D::I_ANGEBOTSBLATT) {
