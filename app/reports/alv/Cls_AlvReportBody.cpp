@@ -80,19 +80,11 @@ QString Cls_AlvReport::connectionNote(const Cls_AlvReportdata& d, bool severalIn
 }
 
 QString Cls_AlvReport::endDimensionText(const Cls_AlvReportdata& d) const {
-    const Cls_Controler& c = *AppControler;
-    QString ends;
-    int counted = 0;
     const int16_t sizes[] = {d.i_MassE1, d.i_MassE2, d.i_MassE3, d.i_MassE4};
-    for (int k = 0; k < 4; ++k) {
-        if (sizes[k] == 0) continue;
-        ++counted;
-        ends += QStringLiteral(" E%1 = ").arg(k + 1) + frimo::report::convertedMm(helper(), sizes[k]) +
-                c.LoadUnit(QStringLiteral(" #2#")) + frimo::report::partSeparator(helper());
-    }
-    if (!ends.isEmpty()) ends.chop(frimo::report::partSeparator(helper()).size());
-    if (counted == 4) ends += kCrLf;
-    return ends;
+    std::array<QString, 4> shown;
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        if (sizes[k] != 0) shown[k] = frimo::report::convertedMm(helper(), sizes[k]);
+    return frimo::report::endDimensions(helper(), shown);
 }
 
 void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {

@@ -1259,6 +1259,8 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
         format.setAlignment(qtAlignment(paragraph.alignment));
         format.setPageBreakPolicy(pageBreak ? QTextFormat::PageBreak_AlwaysBefore
                                             : QTextFormat::PageBreak_Auto);
+        if (paragraph.keepLines) format.setProperty(RtfWriter::KeepLinesProperty, true);
+        if (paragraph.keepWithNext) format.setProperty(RtfWriter::KeepWithNextProperty, true);
         return format;
     };
 
@@ -1405,6 +1407,11 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
         taken.insert(id);
         addField(id, mark.name, mark.changeable, mark.deletable, range.first, range.second);
     }
+    // A paragraph the file keeps together is kept on one page here too.
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().boolProperty(RtfWriter::KeepLinesProperty))
+            m_keptParagraphs.emplace_back(block);
+    placeKeptParagraphs();
     m_caret.setPosition(0);
     return true;
 }

@@ -3,6 +3,7 @@
 // image.
 
 #include "ReportDocument.h"
+#include "RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -31,10 +32,10 @@ constexpr double TwipsPerUnit = 1440.0 / LayoutDpi;
 constexpr double EdgeUnits = 240 / TwipsPerUnit;
 
 /// Marks a table that begins a page only to keep its run of tables together (keepTogether).
-constexpr int KeptTogetherProperty = QTextFormat::UserProperty + 3;
+constexpr int KeptTogetherProperty = RtfWriter::KeptBreakProperty;
 /// Marks an explicit page break that yields to the closing block before it
 /// (letPageBreakYieldToClosingBlock).
-constexpr int YieldingBreakProperty = QTextFormat::UserProperty + 5;
+constexpr int YieldingBreakProperty = QTextFormat::UserProperty + 7;
 
 const QString kPage = QStringLiteral("#PAGE#");
 const QString kPages = QStringLiteral("#PAGES#");
@@ -379,6 +380,10 @@ void ReportDocument::keepTableTogether(int position) {
 void ReportDocument::keepParagraphTogether(int position) {
     QTextCursor at(m_document.get());
     at.setPosition(std::clamp(position, 0, m_document->characterCount() - 1));
+    // The mark goes with the paragraph into a saved file, for a word processor to keep it too.
+    QTextBlockFormat format = at.blockFormat();
+    format.setProperty(RtfWriter::KeepLinesProperty, true);
+    at.setBlockFormat(format);
     m_keptParagraphs.push_back(at);
     placeKeptParagraphs();
 }

@@ -52,6 +52,8 @@ struct State {
     int font = -1;
     int skipAfterUnicode = 1;
     ReportTemplate::Alignment alignment = ReportTemplate::Alignment::Left;
+    bool keepLines = false;    ///< \keep
+    bool keepWithNext = false; ///< \keepn
     bool inTable = false;
     bool bookmarkEnd = false; ///< the bookmark destination ends a bookmark
     bool ignorable = false;   ///< \* was seen: an unknown destination here is skipped
@@ -460,6 +462,7 @@ private:
         // Paragraph format.
         else if (w == "pard") {
             s.alignment = ReportTemplate::Alignment::Left;
+            s.keepLines = s.keepWithNext = false;
             s.inTable = false;
         } else if (w == "ql")
             s.alignment = ReportTemplate::Alignment::Left;
@@ -469,6 +472,10 @@ private:
             s.alignment = ReportTemplate::Alignment::Center;
         else if (w == "qj" || w == "qd")
             s.alignment = ReportTemplate::Alignment::Justify;
+        else if (w == "keep")
+            s.keepLines = !hasParameter || p != 0;
+        else if (w == "keepn")
+            s.keepWithNext = !hasParameter || p != 0;
         else if (w == "intbl")
             s.inTable = true;
         else if (w == "itap")
@@ -617,7 +624,10 @@ private:
     }
 
     void takeFormat() {
-        if (!m_stack.empty()) m_paragraph.alignment = state().alignment;
+        if (m_stack.empty()) return;
+        m_paragraph.alignment = state().alignment;
+        m_paragraph.keepLines = state().keepLines;
+        m_paragraph.keepWithNext = state().keepWithNext;
     }
 
     void paragraphEnd() {

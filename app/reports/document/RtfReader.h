@@ -37,6 +37,8 @@ struct Item {
 struct Paragraph {
     ReportTemplate::Alignment alignment = ReportTemplate::Alignment::Left;
     bool pageBreakBefore = false;
+    bool keepLines = false;    ///< its lines stay on one page (\keep)
+    bool keepWithNext = false; ///< it stays on the page of the next paragraph (\keepn)
     std::vector<Item> items;
 };
 

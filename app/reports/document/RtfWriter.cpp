@@ -184,10 +184,15 @@ private:
     // cell) it is the paragraph's \pagebb.
     enum class Break { None, Character, Property };
     void writeBlock(const QTextBlock& block, bool inTable, Break pageBreak) {
+        const QTextBlockFormat paragraph = block.blockFormat();
+        const bool keepLines = paragraph.boolProperty(KeepLinesProperty);
+        if (keepLines && paragraph.boolProperty(KeptBreakProperty)) pageBreak = Break::None;
         m_out += "\\pard\\plain";
         if (inTable) m_out += "\\intbl";
+        if (keepLines) m_out += "\\keep";
+        if (paragraph.boolProperty(KeepWithNextProperty)) m_out += "\\keepn";
         if (pageBreak == Break::Property) m_out += "\\pagebb";
-        m_out += alignmentWord(block.blockFormat().alignment());
+        m_out += alignmentWord(paragraph.alignment());
         if (pageBreak == Break::Character) m_out += "\\page";
         m_out += ' ';
         // One group for each run of text written alike: pieces the document keeps apart for what

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTextFormat>
 
 #include <optional>
 #include <vector>
@@ -20,6 +21,15 @@ namespace RtfWriter {
 constexpr double TwipsPerUnit = 15.0;
 /// The width of a cell line in twips (tables with borders and the line under a cell).
 constexpr int LineWidth = 15;
+
+/// Marks of a paragraph's block format that travel as RTF's keep words: its lines stay on one
+/// page (\keep), it stays on the page of the paragraph after it (\keepn).
+constexpr int KeepLinesProperty = QTextFormat::UserProperty + 5;
+constexpr int KeepWithNextProperty = QTextFormat::UserProperty + 6;
+/// Marks a page break the document added only to keep something together: a paragraph that
+/// carries a keep word is written without it (the word processor keeps it by itself, and the
+/// reader places it again for the layout it lays out).
+constexpr int KeptBreakProperty = QTextFormat::UserProperty + 3;
 
 struct Bookmark {
     QString name;

@@ -13,6 +13,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_Units.h"
+#include "core/model/ComposedText.h"
 #include "core/model/DocumentDate.h"
 
 #include <QDate>
@@ -112,7 +113,7 @@ void Cls_LineReport::setOutPages() {
         {title + QLatin1Char('\t') + h.label(3007).trimmed() + QStringLiteral(" ") + pageOfPages(h),
          m_envt != nullptr ? m_envt->WertFusszeileLinksUnten.simplified() : QString(), 8});
     if (const int field = fieldNamed(doc, QStringLiteral("WSeite")))
-        doc.addPageNumberField(field, QStringLiteral(" ") + pageOfPages(h));
+        doc.addPageNumberField(field, pageOfPages(h));
     // What closes the document is read together: none of its lines runs onto a page of its own.
     // An offer closes with its price block, the terms and the greeting and signature, a data
     // sheet with the heading and list of its variants and accessories.
@@ -294,7 +295,10 @@ void Cls_LineReport::offerAddressBlock(bool offerNumberOpen, const QString& afte
     m_helper->SetField(QStringLiteral("Datum"), m_helper->text(3006) + colon);
     m_helper->SetField(QStringLiteral("WDatum"),
                        frimo::documentDate(QDate::currentDate(), m_helper->language()) + afterDate);
-    m_helper->SetField(QStringLiteral("Seite"), m_helper->label(3007) + QStringLiteral(" "));
+    // The table's "Seite" carries a blank before it: the label stands flush with those above.
+    m_helper->SetField(QStringLiteral("Seite"),
+                       frimo::withColon(m_helper->language(), m_helper->text(3007).trimmed()) +
+                           QStringLiteral(" "));
     if (offerNumberOpen) doc.setFieldChangeable(false);
 }
 
@@ -346,7 +350,7 @@ void Cls_LineReport::sheetFoot(const Supplements& rows, const SheetFoot& foot) {
 }
 
 QString Cls_LineReport::seitenAngabe(int16_t countvar) const {
-    return QStringLiteral(" ") + m_helper->text(countvar > 1 ? 2159 : 2158);
+    return m_helper->text(countvar > 1 ? 2159 : 2158);
 }
 
 void Cls_LineReport::templateHead(int16_t viewId, int16_t reportType, const QString& templateFile,
@@ -622,7 +626,7 @@ void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
     doc.setTableCellText(t.offer, 1, 3, h.text(3006) + colon);
     doc.setTableCellText(t.offer, 1, 4, frimo::documentDate(QDate::currentDate(), h.language()));
     // One blank after the colon, as on page 1; the page is the one this head stands on.
-    const QString pageLabel = h.text(3007) + colon + QStringLiteral(" ");
+    const QString pageLabel = h.text(3007).trimmed() + colon + QStringLiteral(" ");
     doc.setTableCellText(t.offer, 1, 5, pageLabel + h.text(2160));
     doc.addPageNumberCell(t.offer, 1, 5, pageLabel + pageOfPages(h));
     for (int c = 1; c <= 5; ++c)

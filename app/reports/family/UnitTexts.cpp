@@ -188,6 +188,17 @@ QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row) {
     return ped;
 }
 
+QString endDimensions(const Cls_LineReportHelper& h, const std::array<QString, 4>& shown) {
+    QStringList parts;
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        if (!shown[k].isEmpty())
+            parts << QStringLiteral("E%1\u00A0=\u00A0").arg(k + 1) + shown[k] + QStringLiteral("\u00A0") +
+                         h.AppControler->LoadUnit(QStringLiteral("#2#"));
+    QString ends = parts.join(partSeparator(h));
+    if (parts.size() == 4) ends += QStringLiteral("\r\n");
+    return ends;
+}
+
 QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t width, int16_t depth) {
     // No drawing shows the package: its height, width and depth take the letters of the
     // document's language ("H/W/D"; German "H/B/T"). The label stands once before them.
@@ -201,7 +212,7 @@ QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t wi
             sides << letter.trimmed() + QStringLiteral("\u00A0=\u00A0") + convertedMm(h, mm) +
                          QStringLiteral("\u00A0") + h.AppControler->LoadUnit(QStringLiteral("#2#"));
     if (sides.isEmpty()) return {};
-    return QStringLiteral(" ") + h.label(3070) + QStringLiteral(" ") + sides.join(QStringLiteral(", "));
+    return h.label(3070) + QStringLiteral(" ") + sides.join(QStringLiteral(", "));
 }
 
 QString brineHeadLine(const QString& name, const QString& second) {

@@ -22,6 +22,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -240,17 +241,20 @@ template <class Record> void optionalDimensionTexts(Record& d, const Cls_LineRep
     d.i_AnzGM = 0;
     d.s_GeraeteMasse.clear();
     d.s_GGeraeteMasse.clear();
+    // "E1 = 1100 mm; GE1 = 250 mm": the line begins with its first letter, one blank after each
+    // separator, and a dimension never parts from its letter or its unit at a line's end.
     const QString suffix =
-        QStringLiteral(" ") + h.AppControler->LoadUnit(QStringLiteral("#2#")) + partSeparator(h);
+        QStringLiteral("\u00A0") + h.AppControler->LoadUnit(QStringLiteral("#2#")) + partSeparator(h);
     for (int n = 0; n < 5; ++n) {
         if (d.i_MassE[n] == 0) continue;
         ++d.i_AnzGM;
-        d.s_GeraeteMasse += QStringLiteral(" E%1 = ").arg(n + 1) + convertedMm(h, d.i_MassE[n]) + suffix;
+        d.s_GeraeteMasse +=
+            QStringLiteral("E%1\u00A0=\u00A0").arg(n + 1) + convertedMm(h, d.i_MassE[n]) + suffix;
     }
     for (int n = 0; n < 5; ++n)
         if (d.i_MassGE[n] != 0)
             d.s_GGeraeteMasse +=
-                QStringLiteral(" GE%1 = ").arg(n + 1) + convertedMm(h, d.i_MassGE[n]) + suffix;
+                QStringLiteral("GE%1\u00A0=\u00A0").arg(n + 1) + convertedMm(h, d.i_MassGE[n]) + suffix;
     // The list ends with its last dimension, not with a separator.
     if (!d.s_GGeraeteMasse.isEmpty())
         d.s_GGeraeteMasse.chop(partSeparator(h).size());
@@ -323,7 +327,11 @@ int pedFluidGroup(const QVariant& ratedGroup);
 QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row);
 
 /// The packing dimensions height, width, depth in the user's length unit, the label once:
-/// " <Packmass>: H = 720 mm, B = 1700 mm, T = 1080 mm"; a side not given is left out, empty
+/// "E1 = 1100 mm; E3 = 250 mm" of the end dimensions as shown (in the unit of lengths; an empty
+/// one is left out), with a line break behind when all four are given.
+QString endDimensions(const Cls_LineReportHelper& h, const std::array<QString, 4>& shown);
+
+/// "<Packmass>: H = 720 mm, B = 1700 mm, T = 1080 mm"; a side not given is left out, empty
 /// when none is given.
 QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t width, int16_t depth);
 

@@ -168,8 +168,13 @@ void Cls_LKSReport::GenerateCommonBody() {
                                                       {"Frei2", QString()},
                                                       {"Frei3", QString()},
                                                       {"Leer4", blanks(39)}};
+    // A unit stands in a cell of its own right beside the right-aligned figure, and this
+    // sheet's cells have hardly a gap: a blank parts the two ("4580 m³/h", not "4580m³/h").
+    const auto unitCell = [](const char* field, const QString& text) {
+        return field[0] == 'M' && !text.isEmpty() ? QStringLiteral("\u00A0") + text : text;
+    };
     for (const auto& [field, text] : units1)
-        F(field, text);
+        F(field, unitCell(field, text));
     locked({false});
     SelectionWindow* window = c.getView(D::I_LKS);
     h.Schallber(d, c.UserData(), window != nullptr ? window->i_AuswahlId : D::I_SAuswahl);
@@ -196,7 +201,7 @@ void Cls_LKSReport::GenerateCommonBody() {
         {"Leer5", frimo::report::soundNote(h)},
     };
     for (const auto& [field, text] : units2)
-        F(field, text);
+        F(field, unitCell(field, text));
     locked({false, true});
 
     // 10. Dimensions, weight, materials, connections.
@@ -227,10 +232,10 @@ void Cls_LKSReport::GenerateCommonBody() {
     locked({false, true});
 
     // 11. Unit labels of weights and connections.
-    F("M1_Rohr", d.s_Anschl_Mass_Einh);
-    F("M1_Gew", unit("#7#"));
-    F("M2_Rohr", d.s_Anschl_Mass_Einh);
-    F("M2_Gew", unit("#7#"));
+    F("M1_Rohr", unitCell("M1_Rohr", d.s_Anschl_Mass_Einh));
+    F("M1_Gew", unitCell("M1_Gew", unit("#7#")));
+    F("M2_Rohr", unitCell("M2_Rohr", d.s_Anschl_Mass_Einh));
+    F("M2_Gew", unitCell("M2_Gew", unit("#7#")));
     F("M1_H", unit(" #3# "));
     locked({false});
 

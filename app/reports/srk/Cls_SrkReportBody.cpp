@@ -219,18 +219,18 @@ void Cls_SrkReport::GenerateCommonBody() {
     placeDrawings(d, {});
 
     // Mounting and packing dimensions.
-    QString mounting;
     const int16_t mounts[] = {d.i_MassE1, d.i_MassE2, d.i_MassE3, d.i_MassE4};
-    for (int n = 0; n < 4; ++n)
-        if (mounts[n] != 0)
-            mounting += QStringLiteral(" E%1 = ").arg(n + 1) + QString::number(mounts[n]) +
-                        c.LoadUnit(QStringLiteral(" #2#")) + frimo::report::partSeparator(h);
-    if (!mounting.isEmpty()) mounting.chop(frimo::report::partSeparator(h).size());
-    if (std::all_of(std::begin(mounts), std::end(mounts), [](int16_t m) { return m != 0; }))
-        mounting += QStringLiteral("\r\n");
+    std::array<QString, 4> shown;
+    for (std::size_t n = 0; n < shown.size(); ++n)
+        if (mounts[n] != 0) shown[n] = QString::number(mounts[n]);
+    const QString mounting = frimo::report::endDimensions(h, shown);
+    const bool fourMounts = mounting.endsWith(QStringLiteral("\r\n"));
     h.SetField(QStringLiteral("GeraeteMasse"), mounting);
-    h.SetField(QStringLiteral("PackMasse"),
-               frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT));
+    // The line starts with its first word; on the line of the mounting dimensions the package
+    // follows as one more part.
+    QString pack = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT);
+    if (!pack.isEmpty() && !mounting.isEmpty() && !fourMounts) pack.prepend(frimo::report::partSeparator(h));
+    h.SetField(QStringLiteral("PackMasse"), pack);
     h.SetField(QStringLiteral("Leer8"), blanks(60));
 
     // The pressure-equipment sentence of the chosen row; dry coolers are rated for 16 bar.

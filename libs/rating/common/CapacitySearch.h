@@ -177,7 +177,7 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
                 low, high, atLow, atHigh,
                 [&](double x, double s) {
                     if (!std::isnan(withoutValue)) return true;
-                    if (deciding && decided(tooSmall, tooLarge)) {
+                    if (holds(tooSmall) && decided(tooSmall, tooLarge)) {
                         result.low = tooSmall, result.high = tooLarge;
                         return isDecided = true;
                     }

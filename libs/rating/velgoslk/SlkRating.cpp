@@ -206,6 +206,45 @@ struct CoilBound {
     /// Whether the coil passes more than assumed at q wherever it has a rating there.
     bool passesMoreAt(double q) const { return passes(kAFrom(q), q) > kBoundMargin * q; }
 
+    /// The overall coefficient times the surface (kW/K) no capacity up to `high` rises above; NaN
+    /// without one. The tube side at `high` (the largest of its forms, each rising with the flow);
+    /// the air side at its largest wet enhancement (the wet-coil iteration starts each round at a
+    /// sensible share of at least ξ_min and enhances by max(ξ, 0.4)^-0.7; frost blends towards
+    /// the dry coefficient). The overall coefficient rises with each of them.
+    double kAUpTo(double high) const {
+        const double xiMin = start.xiMin;
+        if (!start.dryKnown || !start.dryFound || !(start.alphaDry > 0) || !(xiMin > 0 && xiMin <= 1))
+            return std::numeric_limits<double>::quiet_NaN();
+        const float dt = d.tC2 - d.tC1;
+        const auto wC = static_cast<float>(static_cast<float>(high) / (dt * b.Cp * b.Rho) * 3600 * c.F / X);
+        int16_t equat = kEquatNone;
+        double alphaI = 0;
+        inside.select(ReynoldsNumber(c.pattern.innerDia, b.Ny, wC), &equat, &alphaI);
+        const bool wet = d.tL1 >= -20 && xiMin != 1;
+        const double alphaO = start.alphaDry * (wet ? std::pow(std::max(xiMin, 0.4), -0.7) : 1.0);
+        return KWertSum(c.AAI, alphaI, alphaO) * c.A * 0.001;
+    }
+    /// The capacity above which the coil passes less than assumed wherever it has a rating, so
+    /// that every balance lies below it: ranges laid from `most` down, each from the bound at its
+    /// upper end, four at most and until `enough` says so; `most` where the first does not carry.
+    /// The air leaves no warmer than it enters (its mean temperature above absolute zero at the
+    /// range's top with all of it sensible, the sensible share being at most 1) or than the floor
+    /// above the brine inlet, and the mean difference rises with the air outlet.
+    template <class Enough> double balanceCeiling(double most, Enough&& enough) const {
+        const float warmest = std::max(d.tL1, d.tC1 + kOutletMargin);
+        const double dtm = LogMeanTempDiff(HeatFlow::AirToCoolant, d.tC1, d.tC2, d.tL1, warmest);
+        double ceiling = most;
+        for (int range = 0; range < 4; ++range) {
+            if (!(CoolingAir(inlet, static_cast<float>(ceiling), c.VL).rhoMean(1.0) > 0)) break;
+            const double low = kBoundMargin * kAUpTo(ceiling) * dtm;
+            if (!(low < ceiling)) break;
+            const bool settled = low > 0.98 * ceiling;
+            ceiling = low;
+            if (settled || enough(ceiling)) break;
+        }
+        return ceiling;
+    }
+
     /// The capacity up to which the coil passes more than assumed wherever it has a rating, so
     /// that every balance lies above it: ranges laid from `least` up, each as wide as the bound
     /// carries (tried three times, a fifth narrower each time), three at most and until `enough`
@@ -327,6 +366,9 @@ bool close(const SlkDuty& d, const InletAir& inlet, const BrinePropertyRecord& b
     return true;
 }
 
+// The Reynolds numbers at which the tube's friction factor changes its form.
+constexpr double kFrictionSteps[] = {kLaminarFrictionBelowRe, 4580.0, 44900.0};
+
 // The brine side with X circuits over the capacities [low, high] (kW), as the rating forms it at
 // a capacity: the velocity, and whether the pressure drop over the range lies above or below a
 // limit. Both rise with the flow, the pressure drop but for the steps of the friction
@@ -350,6 +392,17 @@ struct BrineSideRange {
             return std::numeric_limits<double>::quiet_NaN();
         return Dps;
     }
+    /// The smallest capacity above q (kW) at which the friction factor changes its form; +inf
+    /// where none does.
+    double firstStepAbove(double q) const {
+        const float from = velocity(q);
+        double step = std::numeric_limits<double>::infinity();
+        for (const double Re : kFrictionSteps) {
+            const double w = Re * b.Ny / (c.pattern.innerDia * 1000);
+            if (w > from) step = std::min(step, q * w / from);
+        }
+        return step;
+    }
     /// Whether the drop over the whole range lies above `limit` (`above`) or below it; false
     /// where a friction factor cannot be found. The end that bounds it is formed first: the
     /// friction steps are looked at only where it does not answer already.
@@ -361,7 +414,7 @@ struct BrineSideRange {
         };
         if (!beyond(above ? from : to)) return false;
         const double innerDia = c.pattern.innerDia;
-        for (const double Re : {kLaminarFrictionBelowRe, 4580.0, 44900.0}) {
+        for (const double Re : kFrictionSteps) {
             float at = static_cast<float>(Re * b.Ny / (innerDia * 1000));
             if (!(at > from && at < to)) continue;
             for (int i = 0; i < 2; ++i)
@@ -408,6 +461,9 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         status = kStatusMoreCircuitsThanTubes;
         return false;
     }
+    // Every circuit count's search starts from the duty's own capacity, so that a count's answer
+    // is the same whichever counts were searched before it, or whether it was searched first.
+    const float startQ = r.Q;
     float X = in.X;
     auto* xOpt = reinterpret_cast<uint8_t*>(&in.XOpt); // only the first byte counts
     int changes = 0;
@@ -480,21 +536,34 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             }
             return false;
         };
-        // While the count may change, one that the brine's limits decide over every capacity above
-        // the floor of its balances is left without a rating. The floor is laid only where the
-        // start capacity would raise the count (a raise is all it can decide, and it costs about
-        // a rating).
+        // While the count may change, one that the brine's limits decide over every capacity
+        // between the floor and the ceiling of its balances is left without a rating. The floor is
+        // laid only where the start capacity would raise the count (a raise is all it can decide,
+        // and it costs about a rating). The ceiling (a few tube-side coefficients) is laid where the
+        // floor's raise would look at the pressure drop over a friction step (not where the velocity
+        // at the floor raises it), down to the first step above the floor, or where the start
+        // capacity would lower the count, down to a capacity that would lower it too.
         const CoilBound bound{d, inlet, b, c, inside, start, X};
         const auto raisesAt = [&](double q) {
             const float w = brineSide.velocity(q);
             return w >= kMinStepVelocity && (w > kMaxVelocity || brineSide.drop(w) > d.dpCMax);
         };
         const double floor =
-            v == Variant::BrineLibrary && *xOpt != 0 && raisable && raisesAt(r.Q)
+            v == Variant::BrineLibrary && *xOpt != 0 && raisable && raisesAt(startQ)
                 ? bound.balanceFloor(least, most,
                                      [&](double q) { return brineSide.velocity(q) > kMaxVelocity; })
                 : 0;
-        if (floor > 0 && decides(floor, most)) {
+        const auto lowersAt = [&](double q) {
+            const float w = brineSide.velocity(q);
+            return w <= kMaxVelocity && brineSide.drop(w) < d.dpCMax / 3;
+        };
+        const double stepAboveFloor = floor > 0 ? brineSide.firstStepAbove(floor) : most;
+        double ceiling = most;
+        if (floor > 0 && stepAboveFloor < most && !(brineSide.velocity(floor) > kMaxVelocity))
+            ceiling = bound.balanceCeiling(most, [&](double q) { return q < stepAboveFloor; });
+        else if (v == Variant::BrineLibrary && *xOpt != 0 && !changeLimit && X > 1 && lowersAt(startQ))
+            ceiling = bound.balanceCeiling(most, lowersAt);
+        if ((floor > 0 || ceiling < most) && decides(floor > 0 ? floor : least, ceiling)) {
             if (change == Change::Raise)
                 X = list[at + 1];
             else if (at > 0)
@@ -508,17 +577,13 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         if (v == Variant::BrineLibrary && steep.from > least)
             steep.passesMore = steep.from <= floor || bound.passesMoreAt(steep.from);
         const CapacityResult found =
-            SearchCapacity(surplus, r.Q, least, most, kCapacityRounds, steep, decides);
+            SearchCapacity(surplus, startQ, least, most, kCapacityRounds, steep, decides);
         if (found.end == CapacityEnd::Decided) {
-            // As below, where the balance closed. The next count starts from the bracket's lower
-            // end, its upper one where the lower is the smallest capacity: a rung rated, or the
-            // point the bracket closed to. The last digits of the capacity follow the start
-            // within the search's tolerance, and so the documents' digits.
+            // As below, where the balance closed.
             if (change == Change::Raise)
                 X = list[at + 1];
             else if (at > 0)
                 X = list[at - 1];
-            r.Q = static_cast<float>(found.low > least ? found.low : found.high);
             countChange();
             continue;
         }

@@ -19,6 +19,24 @@ struct CoilUnit {
     float X;
 };
 
+/// A catalogue brine air cooler of that coil: smooth copper tubes, the count fixed.
+inline SlkEingabe brineCoil(const CoilUnit& u) {
+    SlkEingabe in{};
+    in.Flaeche = u.A;
+    in.la_tat = u.la;
+    in.Li = u.Li;
+    in.Pakete = u.packs;
+    in.RL = u.tubes;
+    in.Rohrsys = u.pattern;
+    in.RR = u.rows;
+    in.TMat = 1;
+    in.TubeType = 1;
+    in.VL = u.VL;
+    in.X = u.X;
+    in.XOpt = 0;
+    return in;
+}
+
 /// A QX brine air cooler with two fans: 14 tubes per row, 4 rows, 1000 mm finned length.
 inline SlkEingabe brineAirCooler() {
     SlkEingabe in{};

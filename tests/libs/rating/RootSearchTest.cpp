@@ -281,7 +281,8 @@ TEST(SearchCapacity, TheSmallestOfSeveralBalances) {
 // A caller that needs the capacity only for a decision (a circuit count's pressure drop against
 // its limit) ends the search once a bracket decides it. Every bracket it is shown holds the
 // capacity the whole search reports, also where a smaller balance below the steep band replaces
-// the first one found; a caller that never decides changes nothing.
+// the first one found (the band is looked at once a bracket's lower end passes it, also while
+// a bracket that began below it is narrowed); a caller that never decides changes nothing.
 TEST(SearchCapacity, ABracketShownToADecidingCallerHoldsTheCapacityReported) {
     const struct {
         const char* name;
@@ -295,6 +296,9 @@ TEST(SearchCapacity, ABracketShownToADecidingCallerHoldsTheCapacityReported) {
         {"three balances, all above the band",
          [](double q) { return -0.01 * (q - 14.6) * (q - 17.6) * (q - 23.1) * (q < 40 ? 1 : q / 40); },
          SteepBand{10}},
+        {"three balances, the walk's first bracket reaching below the band to the smallest",
+         [](double q) { return -(q - 3.74) * (q - 4.2) * (q - 8.2) * (q < 40 ? 1 : q / 40); },
+         SteepBand{3.79}},
         {"no value above 80 kW",
          [](double q) { return q > 80 ? std::numeric_limits<double>::quiet_NaN() : 50 * (1 - q / 200) - q; },
          {}},

@@ -34,23 +34,6 @@ constexpr Unit kUnits[] = {
     {36.09, 12.0f, 1, 153838, 4, 18, 1800, 23100, 9}, {54.14, 12.0f, 1, 153838, 6, 18, 1800, 21250, 18},
 };
 
-SlkEingabe coil(const Unit& u) {
-    SlkEingabe in{};
-    in.Flaeche = u.A;
-    in.la_tat = u.la;
-    in.Li = u.Li;
-    in.Pakete = u.packs;
-    in.RL = u.tubes;
-    in.Rohrsys = u.pattern;
-    in.RR = u.rows;
-    in.TMat = 1;
-    in.TubeType = 1;
-    in.VL = u.VL;
-    in.X = u.X;
-    in.XOpt = 0;
-    return in;
-}
-
 struct Duty {
     int32_t brine;
     float conc, phi, tL1, tC1, tC2;
@@ -132,7 +115,7 @@ TEST(BrineRatingStart, OneCapacityFromEveryStartOnCatalogueUnits) {
         const double factor = draw.uniform(0.6, 1.6);
         const std::string what = d.text() + " VL " + std::to_string(u.VL) + " X " + std::to_string(u.X);
 
-        const Rated own = slkqrh(d, coil(u), 1000);
+        const Rated own = slkqrh(d, demo::brineCoil(u), 1000);
         if (!own.ok) {
             ++refusals[own.status];
             continue;
@@ -140,13 +123,13 @@ TEST(BrineRatingStart, OneCapacityFromEveryStartOnCatalogueUnits) {
         ++rated;
         const auto request = static_cast<float>(factor * own.out.Qo);
         for (const double start : {0.1, 1.0, 10.0}) {
-            const Rated r = slkqrh(d, coil(u), static_cast<float>(start * request));
+            const Rated r = slkqrh(d, demo::brineCoil(u), static_cast<float>(start * request));
             ASSERT_TRUE(r.ok) << what << " start " << start * request << " status " << r.status;
             EXPECT_NEAR(r.out.Qo, own.out.Qo, 0.002 * own.out.Qo) << what << " start " << start * request;
             expectBalanced(d, r, what + " start " + std::to_string(start * request));
         }
 
-        SlkEingabe in = coil(u);
+        SlkEingabe in = demo::brineCoil(u);
         SlkAusgabe out{};
         int16_t status = -1;
         ASSERT_TRUE(
@@ -181,8 +164,8 @@ TEST(BrineRatingStart, TheAnswerDoesNotFollowTheStart) {
     demo.TubeType = 1;
     demo.VL = 7000;
     demo.X = 7;
-    const SlkEingabe catalogue = coil({25.12, 4.5f, 1, 122832, 3, 12, 1680, 9980, 9});
-    const SlkEingabe twoPacks = coil({66.65, 10.0f, 2, 123535, 6, 8, 2600, 20280, 16});
+    const SlkEingabe catalogue = demo::brineCoil({25.12, 4.5f, 1, 122832, 3, 12, 1680, 9980, 9});
+    const SlkEingabe twoPacks = demo::brineCoil({66.65, 10.0f, 2, 123535, 6, 8, 2600, 20280, 16});
     const struct {
         Duty d;
         SlkEingabe in;

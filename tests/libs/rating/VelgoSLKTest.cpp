@@ -485,6 +485,83 @@ TEST(SLKQRH, ACountWhoseDropAtItsBalanceIsJustAboveAThirdOfTheLimitIsKeptFromEve
     }
 }
 
+// A catalogue unit (12 x 3 tubes, 2 960 mm, circuits 6, 9, 12 among others) whose pressure drop
+// lies below a third of the limit at 12 and at 9 circuits and between a third and the whole limit
+// at 6: lowered twice to 6 from every count and every start capacity. A count's search whose first
+// bracket reaches below the steep band may not decide a raise at 6 on a bracket that holds a
+// larger balance than the one its rating reports.
+TEST(SLKQRH, ACatalogueUnitIsLoweredToTheSameCountFromEveryStart) {
+    SlkEingabe unit = demo::brineCoil({44.26, 4.5f, 1, 122832, 3, 12, 2960, 13310, 12});
+    Duty d = coldRoom();
+    d.dpMax = 0.5f;
+    for (const float X : {6.0f, 9.0f, 12.0f}) {
+        unit.X = X;
+        unit.XOpt = 0;
+        const Rated fixed = slkqrh(d, unit);
+        ASSERT_TRUE(fixed.ok) << X;
+        EXPECT_EQ(byValue(fixed.out.Dps) < d.dpMax / 3, X > 6) << X;
+        EXPECT_LE(byValue(fixed.out.Dps), d.dpMax) << X;
+    }
+    for (const float X : {9.0f, 12.0f}) {
+        for (const float Q : {1.0f, 4.0f, 10.0f}) {
+            SCOPED_TRACE(testing::Message() << "from " << X << " circuits and " << Q << " kW");
+            unit.X = X;
+            unit.XOpt = -1;
+            d.Q = Q;
+            const Rated r = slkqrh(d, unit);
+            ASSERT_TRUE(r.ok) << r.status;
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(byValue(r.out.Xopt), 6.0f);
+        }
+    }
+}
+
+// The count the choice ends at has the capacity of that count's own rating, to the bit: whether
+// the counts before it were searched, decided by a bracket, left unrated by a bound, or not looked
+// at (the count alone, not to be changed). Each count's search starts from the duty's capacity.
+TEST(SLKQRH, TheChosenCountHasTheCapacityOfItsOwnRatingWhateverCountsCameBefore) {
+    Duty warmedBy8;
+    warmedBy8.tC2 = 10;
+    const struct {
+        const char* what;
+        Duty duty;
+        float dpMax;
+        float Q;
+        float fromX;
+        float expectedX;
+    } cases[] = {
+        {"raised three times, twice without a rating", Duty{}, 0.3f, 5, 1, 7},
+        {"raised once", warmedBy8, 2, 10, 1, 2},
+        {"lowered twice", warmedBy8, 5, 10, 4, 1},
+        {"lowered twice from the top of the list", warmedBy8, 1, 10, 28, 8},
+        {"glycol in a cold room, raised", coldRoom(), 0.2f, 10, 1, 7},
+    };
+    for (const auto& c : cases) {
+        for (const bool givenProperties : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (givenProperties ? ", properties given" : ""));
+            Duty d = c.duty;
+            d.dpMax = c.dpMax;
+            d.Q = c.Q;
+            const BrinePropertyRecord brine = brineAt(d.brine, d.conc, (d.tC1 + d.tC2) / 2);
+            const auto rate = [&](float X, int16_t xOpt) {
+                SlkEingabe unit = demo::brineAirCooler();
+                unit.X = X;
+                unit.XOpt = xOpt;
+                return givenProperties ? slkqrh2(d, brine, unit) : slkqrh(d, unit);
+            };
+            const Rated chosen = rate(c.fromX, -1);
+            ASSERT_TRUE(chosen.ok) << chosen.status;
+            EXPECT_EQ(chosen.status, 0);
+            ASSERT_EQ(byValue(chosen.out.Xopt), c.expectedX);
+            const Rated alone = rate(c.expectedX, 0);
+            ASSERT_TRUE(alone.ok) << alone.status;
+            EXPECT_EQ(byValue(chosen.out.Qo), byValue(alone.out.Qo));
+            EXPECT_EQ(byValue(chosen.out.Dps), byValue(alone.out.Dps));
+            EXPECT_EQ(byValue(chosen.out.tL2), byValue(alone.out.tL2));
+        }
+    }
+}
+
 // The velocity in a circuit is the brine flow through the sections of the circuits:
 // w = VC / 3600 / (X π di² / 4), di of the pattern's smooth tube.
 TEST(SLKQRH, TheBrineVelocityIsTheFlowThroughTheCircuitsSections) {

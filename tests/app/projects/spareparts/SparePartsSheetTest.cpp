@@ -215,6 +215,12 @@ TEST_F(SparePartsSheetTest, NoWordWiderThanItsCellInEveryLanguage) {
                     }
                 if (type == D::I_ANGEBOTSBLATT) {
                     EXPECT_GT(labels, 0) << name.toStdString();
+                    // The head's and the terms' labels ("Chambre froide :", "Conditions de
+                    // paiement :") each stand on one line.
+                    EXPECT_EQ(cellfit::linesOfCell(d, 103, 2, 1), 1) << name.toStdString();
+                    for (int row = 1; row <= 4; ++row)
+                        EXPECT_EQ(cellfit::linesOfCell(d, 107, row, 1), 1)
+                            << name.toStdString() << " row " << row;
                 }
                 if (!kept.isEmpty()) pdfpages::drawPages(d, kept, name);
             }

@@ -119,7 +119,7 @@ TEST_F(AlvReport, DocumentsMatchTheirGoldenDumps) {
         if (c.offer) {
             const int pages = doc->pageCount();
             EXPECT_EQ(pages, c.options >= 1 ? 2 : 1);
-            EXPECT_EQ(fieldText(*doc, "WSeite"), " " + text(c.options >= 1 ? 2159 : 2158));
+            EXPECT_EQ(fieldText(*doc, "WSeite"), text(c.options >= 1 ? 2159 : 2158));
         }
         // The two views and the certification mark.
         EXPECT_EQ(int(doc->pictures().size()), 3);
@@ -328,10 +328,12 @@ TEST_F(AlvReport, ConnectionsNotesAndDimensions) {
     // End dimensions: a line break after all four, none after fewer.
     d.i_MassE1 = 1350;
     d.i_MassE3 = 2300;
-    EXPECT_EQ(report.endDimensionText(d), " E1 = 1350 " + mm + ";  E3 = 2300 " + mm);
+    // The line begins with its first letter; a dimension keeps its letter and unit on its line.
+    EXPECT_EQ(report.endDimensionText(d),
+              "E1\u00A0=\u00A01350\u00A0" + mm + "; E3\u00A0=\u00A02300\u00A0" + mm);
     d.i_MassE2 = 500;
     d.i_MassE4 = 600;
-    EXPECT_TRUE(report.endDimensionText(d).endsWith("600 " + mm + "\r\n"));
+    EXPECT_TRUE(report.endDimensionText(d).endsWith("600\u00A0" + mm + "\r\n"));
     // Materials.
     EXPECT_EQ(report.GetMaterialText("AlMg3"), text(3326));
     EXPECT_EQ(report.GetMaterialText("alb"), "");

@@ -166,7 +166,8 @@ TEST_F(CircuitsOffer, ClosingOrListByTheNumberOfLines) {
             EXPECT_TRUE(cell(*doc, 63, c.lines, 1).startsWith("Gesamtpreis"));
             EXPECT_EQ(cell(*doc, 65, 2, 1), "Mit freundlichen Grüßen");
         }
-        EXPECT_EQ(cell(*doc, 51, 1, 5), text(3007) + ": " + text(2160)); // one blank after the colon
+        EXPECT_EQ(cell(*doc, 51, 1, 5),
+                  text(3007).trimmed() + ": " + text(2160)); // one blank after the colon
         open(D::I_Sp_D);
         terms();
         search(2);
@@ -289,7 +290,8 @@ TEST_F(CircuitsOffer, EnglishOffers) {
         EXPECT_EQ(doc->pageCount(), 2);
         EXPECT_EQ(cell(*doc, 43, 1, 1), "Refr.");
         EXPECT_EQ(cell(*doc, 57, 3, 1), text(3050) + ":");
-        EXPECT_EQ(cell(*doc, 51, 1, 5), text(3007) + ": " + text(2160)); // one blank after the colon
+        EXPECT_EQ(cell(*doc, 51, 1, 5),
+                  text(3007).trimmed() + ": " + text(2160)); // one blank after the colon
         keepPdf(*doc, QStringLiteral("offer_%1_circuits_en").arg(n));
     }
 }

@@ -345,7 +345,7 @@ TEST_F(CircuitTable, TheOfferNamesItsSecondPageFromTwoSupplementRowsOn) {
     const struct {
         int16_t rows;
         const char* note;
-    } cases[] = {{0, " 1 von 1"}, {1, " 1 von 1"}, {2, " 1 von 2"}, {5, " 1 von 2"}};
+    } cases[] = {{0, "1 von 1"}, {1, "1 von 1"}, {2, "1 von 2"}, {5, "1 von 2"}};
     for (const auto& c : cases)
         EXPECT_EQ(report.seitenAngabe(c.rows), QString::fromUtf8(c.note)) << c.rows << " rows";
 }

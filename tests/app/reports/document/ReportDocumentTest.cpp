@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -594,6 +595,69 @@ TEST(ReportDocumentPages, AParagraphKeptTogetherIsNotPartedByAPageBoundary) {
         }
         EXPECT_EQ(doc.text().indexOf(QStringLiteral("Verdampfer")), first) << "no text is added or removed";
     }
+}
+
+// A kept paragraph saved as RTF carries the keep word a word processor knows (\keep, in the
+// paragraph's own format, and no hard break that was only there to keep it), and reads back kept:
+// on one page again, and saved again with its mark. A word processor's \keepn goes through too.
+TEST(ReportDocumentPages, AKeptParagraphCarriesItsKeepWordThroughRtf) {
+    const int full = linesThatBeginPageTwo();
+    ASSERT_GT(full, 10);
+    ReportDocument doc;
+    doc.setSelectedText(numberedLines(full - 1) + QStringLiteral("Verdampfer ").repeated(60) +
+                        QStringLiteral("32\u00A0bar.\r\nafter"));
+    const int first = int(doc.text().indexOf(QStringLiteral("Verdampfer")));
+    doc.keepParagraphTogether(first + 5);
+    ASSERT_TRUE(doc.updatePageNumbers());
+    ASSERT_EQ(doc.pageOfPosition(first), 2) << "kept: the paragraph begins page 2";
+
+    // The file: every paragraph is "\pard\plain<words> <text>"; only the kept one has \keep.
+    const QString rtf = QString::fromLatin1(doc.toRtf());
+    const QRegularExpression keepWord(QStringLiteral(R"(\\keep(?![a-z]))"));
+    int kept = 0;
+    for (const QString& piece : rtf.split(QStringLiteral("\\pard\\plain")).mid(1)) {
+        const QString words = piece.left(piece.indexOf(QLatin1Char(' ')));
+        const bool keep = words.contains(keepWord);
+        EXPECT_EQ(keep, piece.contains(QLatin1String("Verdampfer"))) << piece.left(60).toStdString();
+        EXPECT_FALSE(words.contains(QLatin1String("\\keepn"))) << "nothing asked to keep it with the next";
+        if (keep) {
+            EXPECT_FALSE(words.contains(QLatin1String("\\page"))) << "the break only kept it: not written";
+        }
+        kept += keep;
+    }
+    EXPECT_EQ(kept, 1) << rtf.toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kept.rtf"));
+    ASSERT_TRUE(doc.saveFile(path));
+    ReportDocument back;
+    ASSERT_TRUE(back.loadFile(path, ReportDocument::Format::Rtf)) << back.lastError().toStdString();
+    const int again = int(back.text().indexOf(QStringLiteral("Verdampfer")));
+    const int last = int(back.text().indexOf(QStringLiteral("bar.")));
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(back.pageOfPosition(again), 2) << "read back, the paragraph is kept on one page";
+    EXPECT_EQ(back.pageOfPosition(last), 2);
+    EXPECT_EQ(back.toRtf(), doc.toRtf()) << "and saved again with its mark";
+
+    // A word processor's file: \keepn and \keep, each cleared by the next \pard.
+    const QByteArray written = "{\\rtf1\\ansi\\pard\\plain\\keepn\\b Heading\\par\\pard\\plain\\keep "
+                               "kept lines\\par\\pard\\plain plain\\par}";
+    const QString other = dir.filePath(QStringLiteral("other.rtf"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(written);
+    file.close();
+    ASSERT_TRUE(back.loadFile(other, ReportDocument::Format::Rtf)) << back.lastError().toStdString();
+    const QString out = QString::fromLatin1(back.toRtf());
+    EXPECT_TRUE(
+        out.contains(QRegularExpression(QStringLiteral(R"(\\pard\\plain\\keepn\\ql {\\b\\fs\d+ Heading)"))))
+        << out.toStdString();
+    EXPECT_TRUE(
+        out.contains(QRegularExpression(QStringLiteral(R"(\\pard\\plain\\keep\\ql {\\fs\d+ kept lines)"))))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral(R"(\\pard\\plain\\ql {\\fs\d+ plain)"))))
+        << out.toStdString();
 }
 
 TEST_F(ReportDocumentTest, PageCountFollowsPageBreaks) {

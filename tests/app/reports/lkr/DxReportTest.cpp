@@ -94,7 +94,7 @@ TEST_F(DxReport, DocumentsMatchTheirGoldenDumps) {
         // An offer's page indication names the pages it has.
         if (c.type == D::I_ANGEBOTSBLATT) {
             const int pages = form->document().pageCount();
-            EXPECT_TRUE(dump(form->document()).contains(QStringLiteral("WSeite= 1 von %1").arg(pages)))
+            EXPECT_TRUE(dump(form->document()).contains(QStringLiteral("WSeite=1 von %1").arg(pages)))
                 << pages << " pages";
         }
         // The certification mark when the unit has it, the two views, the logo on each head.
@@ -328,6 +328,39 @@ TEST_F(DxReport, TheFrenchPressureEquipmentSentenceStandsOnOnePage) {
         form->close();
     }
     EXPECT_GT(moved, 0) << "the lines above pushed the sentence onto the next page";
+}
+
+// Sheet and offer as a reader of each language sees them: no label of the fan block stacked
+// over more than two lines beside its values (the unit's sound power once stood in four lines
+// in French), and the line of the packed dimensions begins with its label, not with a blank.
+TEST_F(DxReport, FanLabelsStandInTwoLinesAndThePackedDimensionsLineBeginsWithItsLabel) {
+    search();
+    const int row = rowWithSpeeds(2);
+    ASSERT_GE(row, 0);
+    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+        controller->i_spracheflag = language;
+        for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+            SCOPED_TRACE(::testing::Message() << "language " << language << ", type " << type);
+            StandInVariants dialog;
+            chooseTwoOptions(dialog, "");
+            FrmDatenblatt* form = report(row, type, type == D::I_ANGEBOTSBLATT ? &dialog : nullptr);
+            ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+            ReportDocument& doc = form->document();
+            constexpr int kFanTable = 33;
+            const auto size = doc.tableSize(kFanTable);
+            ASSERT_TRUE(size.has_value());
+            for (int r = 2; r <= size->first; ++r)
+                for (const int c : {1, 4})
+                    EXPECT_LE(cellfit::linesOfCell(doc, kFanTable, r, c), 2)
+                        << doc.tableCellText(kFanTable, r, c).value_or(QString()).toStdString();
+            int16_t pack = 0;
+            ASSERT_TRUE(frimo::report::findField(doc, QStringLiteral("PackMasse"), pack));
+            doc.setCurrentField(pack);
+            EXPECT_TRUE(doc.fieldText().startsWith(controller->LoadString(3070)))
+                << doc.fieldText().toStdString();
+            form->close();
+        }
+    }
 }
 
 TEST_F(DxReport, SheetAndOfferExportAsPdfOfTheirPages) {
@@ -787,8 +820,8 @@ TEST_F(DxReport, DimensionFanAndSecondSpeedTexts) {
     EXPECT_EQ(data.s_BHv, "Hv  = ");
     EXPECT_EQ(data.s_MassHv, "350 mm");
     EXPECT_EQ(data.i_AnzGM, 2);
-    EXPECT_EQ(data.s_GeraeteMasse, " E2 = 400 mm;  E3 = 500 mm; ");
-    EXPECT_EQ(data.s_GGeraeteMasse, " GE1 = 60 mm");
+    EXPECT_EQ(data.s_GeraeteMasse, "E2\u00A0=\u00A0400\u00A0mm; E3\u00A0=\u00A0500\u00A0mm; ");
+    EXPECT_EQ(data.s_GGeraeteMasse, "GE1\u00A0=\u00A060\u00A0mm");
     // One fan speed: every speed-2 text is empty, the air outlet included.
     EXPECT_EQ(data.s_Luftaustr2, "");
     EXPECT_EQ(data.s_Drehzahl2, "");

@@ -746,12 +746,13 @@ TEST_F(BrineReport, FourOptionalDimensionsPutTheGeDimensionsOnALineOfTheirOwn) {
         brine.GenerateCommonBody();
         EXPECT_EQ(d->i_AnzGM, count);
         const QString text = field(brine.window()->document(), "GeraeteMasse");
-        EXPECT_EQ(text.contains(QStringLiteral("\r\n GE1 =")) || text.contains(QChar::LineSeparator) ||
+        EXPECT_EQ(text.contains(QStringLiteral("\r\nGE1")) || text.contains(QChar::LineSeparator) ||
                       text.contains(QLatin1Char('\n')) || text.contains(QChar::ParagraphSeparator),
                   count > 3)
             << text.toStdString();
         // The list ends with its last dimension, not with a separator.
-        EXPECT_TRUE(text.endsWith(QStringLiteral(" GE1 = 50 mm"))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("GE1\u00A0=\u00A050\u00A0mm"))) << text.toStdString();
+        EXPECT_FALSE(text.startsWith(QLatin1Char(' '))) << "the line begins with its first letter";
     }
 }
 
@@ -759,7 +760,7 @@ TEST_F(BrineReport, PackingDimensionsLeaveOutTheMissingOnes) {
     // The label once, then the drawing's letters with their lengths.
     Cls_LKSReportHelper helper;
     helper.AppControler = controller.get();
-    const QString pack = " " + text(3070) + ": ";
+    const QString pack = text(3070) + ": ";
     struct Case {
         int16_t h, b, t;
         QString expected;
@@ -1306,8 +1307,8 @@ TEST_F(BrineReport, ValueFormatting) {
     EXPECT_EQ(d.s_Schallstg2, " / 62");
     EXPECT_EQ(d.s_Ausfuehrung, "");
     EXPECT_EQ(d.i_AnzGM, 3);
-    EXPECT_EQ(d.s_GeraeteMasse, " E1 = 120 mm;  E2 = 80 mm;  E3 = 60 mm; ");
-    EXPECT_EQ(d.s_GGeraeteMasse, " GE1 = 40 mm");
+    EXPECT_EQ(QString(d.s_GeraeteMasse).replace(QChar(0x00A0), ' '), "E1 = 120 mm; E2 = 80 mm; E3 = 60 mm; ");
+    EXPECT_EQ(QString(d.s_GGeraeteMasse).replace(QChar(0x00A0), ' '), "GE1 = 40 mm");
 
     // One fan speed: the speed-2 column is empty, the circuit count of speed 1 stays.
     d.d_DrehZ2 = 0;

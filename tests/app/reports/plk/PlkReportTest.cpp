@@ -169,7 +169,7 @@ TEST_F(PlkReport, DocumentsMatchTheirGoldenDumps) {
         if (c.type == D::I_ANGEBOTSBLATT) {
             const int pages = form->document().pageCount();
             EXPECT_TRUE(docdump::dump(form->document())
-                            .contains(QStringLiteral(" 1 %1 %2").arg(text(1442)).arg(pages)))
+                            .contains(QStringLiteral("WSeite=1 %1 %2").arg(text(1442)).arg(pages)))
                 << pages << " pages";
         }
         // The two views, the logo on each head; nothing left out.
@@ -347,9 +347,9 @@ TEST_F(PlkReport, HelperTexts) {
 
     // Packing dimensions: the label once, a side not given is left out.
     EXPECT_EQ(frimo::report::packDimensions(h, 1200, 800, 600),
-              " Packmass: H\u00A0=\u00A01200\u00A0mm, B\u00A0=\u00A0800\u00A0mm, T\u00A0=\u00A0600\u00A0mm");
+              "Packmass: H\u00A0=\u00A01200\u00A0mm, B\u00A0=\u00A0800\u00A0mm, T\u00A0=\u00A0600\u00A0mm");
     EXPECT_EQ(frimo::report::packDimensions(h, 0, 800, 600),
-              " Packmass: B\u00A0=\u00A0800\u00A0mm, T\u00A0=\u00A0600\u00A0mm");
+              "Packmass: B\u00A0=\u00A0800\u00A0mm, T\u00A0=\u00A0600\u00A0mm");
     EXPECT_EQ(frimo::report::packDimensions(h, 0, 0, 0), "");
 
     // Currency texts: a discount of 12.5 %, a tax factor "0", no currency.
@@ -383,7 +383,7 @@ TEST_F(PlkReport, HelperTexts) {
     EXPECT_EQ(one.s_VarBlasw, "2x 12");
     EXPECT_EQ(one.s_Ausfuehrung, "");
     EXPECT_EQ(one.i_AnzGM, 2);
-    EXPECT_TRUE(one.s_GeraeteMasse.startsWith(" E2 = ")) << one.s_GeraeteMasse.toStdString();
+    EXPECT_TRUE(one.s_GeraeteMasse.startsWith("E2\u00A0=\u00A0")) << one.s_GeraeteMasse.toStdString();
     EXPECT_EQ(one.s_Vent_N_DREH1, "    -    ");
     EXPECT_EQ(one.s_Mo_N_DREH1, "");
 

@@ -442,7 +442,9 @@ TEST_F(SrkReport, BodyCases) {
              db.exec("UPDATE temp.VELGO_LV_ABM SET MASS_E1 = NULL, MASS_E2 = 700, MASS_E3 = NULL, MASS_E4 = "
                      "NULL");
          },
-         [](ReportDocument& doc) { EXPECT_EQ(fieldText(doc, "GeraeteMasse"), " E2 = 700 mm"); }},
+         [](ReportDocument& doc) {
+             EXPECT_EQ(fieldText(doc, "GeraeteMasse"), "E2\u00A0=\u00A0700\u00A0mm");
+         }},
         {"all four E",
          [](RecordSet&, int, ShadowTables& db) {
              db.exec(
@@ -453,7 +455,8 @@ TEST_F(SrkReport, BodyCases) {
              masse.replace(QChar::LineSeparator, '\n')
                  .replace(QChar::ParagraphSeparator, '\n')
                  .replace("\r\n", "\n");
-             EXPECT_EQ(masse, " E1 = 100 mm;  E2 = 200 mm;  E3 = 300 mm;  E4 = 400 mm\n");
+             masse.replace(QChar(0x00A0), ' ');
+             EXPECT_EQ(masse, "E1 = 100 mm; E2 = 200 mm; E3 = 300 mm; E4 = 400 mm\n");
          }},
         {"every dimension from its own column",
          [](RecordSet&, int, ShadowTables& db) {
@@ -823,9 +826,9 @@ TEST_F(SrkReport, PageTwoStartsOnItsOwnPageWithItsMargins) {
     EXPECT_EQ(doc.pageCount(), 2);
     EXPECT_EQ(doc.marginTop(), 567);
     EXPECT_EQ(doc.marginBottom(), 567);
-    EXPECT_EQ(fieldText(doc, "WSeite"), " " + text(2159));
+    EXPECT_EQ(fieldText(doc, "WSeite"), text(2159));
     // One blank after the colon, as on page 1.
-    EXPECT_EQ(doc.tableCellText(42, 1, 5).value_or(""), text(3007) + ": " + text(2160));
+    EXPECT_EQ(doc.tableCellText(42, 1, 5).value_or(""), text(3007).trimmed() + ": " + text(2160));
     // The page break is one, not a run of empty lines.
     EXPECT_FALSE(doc.text().contains("\r\n\r\n\r\n"));
 }
