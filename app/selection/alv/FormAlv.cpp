@@ -35,39 +35,14 @@ namespace {
 
 using D = Cls_Definitions;
 
-const QList<SelectionFrame::Caption> kCaptions = {
-    {"mnu_1", 1000},
-    {"mnu_11", 1001},
-    {"mnu_12", 1002},
-    {"mnu_14", 1003},
-    {"mnu_16", 1004},
-    {"mnu_17", 1005},
-    {"mnu_19", 1006},
-    {"mnu_2", 1007},
-    {"mnu_3", 1008},
-    {"mnu_31", 1009},
-    {"mnu_32", 1011},
-    {"mnu_33", 1010},
-    {"mnu_item_Berechnen", 1012},
-    {"mnu_4", 1033},
-    {"mnu_5", 1018},
-    {"mnu_neuewerte", 1013},
-    {"mnu_zubehoer", 1015},
-    {"mnu_Projekte", 1016},
-    {"mnu_Datenblatt", 1014},
-    {"mnuItemProjekte", 1017},
-    {"umnuVersion", 2040},
-    {"umnuGeraeted_bl", 1042},
-    {"umnuGeraetedatenblatt", 1042},
-    {"umnuAngbd_bl", 1043},
-    {"umnuAngb_datenbl", 1043},
-    {"umnuZubehoer", 1045},
-    {"mnuItemCopyRecord", 1046},
-    {"mnuItemExport", 1049},
-    {"mnuItemUnits", 1447},
-    {"mnuDbAuflistung", 2081},
-    {"mnuItemGeodaetLevel", 1461},
-};
+const QList<SelectionFrame::Caption> kCaptions =
+    SelectionFrame::frameCaptions() + QList<SelectionFrame::Caption>{
+                                          {"umnuGeraeted_bl", 1042}, {"umnuGeraetedatenblatt", 1042},
+                                          {"umnuAngbd_bl", 1043},    {"umnuAngb_datenbl", 1043},
+                                          {"umnuZubehoer", 1045},    {"mnuItemCopyRecord", 1046},
+                                          {"mnuItemExport", 1049},   {"mnuItemUnits", 1447},
+                                          {"mnuDbAuflistung", 2081}, {"mnuItemGeodaetLevel", 1461},
+                                      };
 
 /// The document entries, disabled while no condenser report is there.
 const char* const kDocumentEntries[] = {"umnuGeraeted_bl", "umnuAngbd_bl", "umnuGeraetedatenblatt",
