@@ -549,20 +549,18 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         // While the count may change, one that the brine's limits decide over every capacity
         // between the floor and the ceiling of its balances is left without a rating. The floor is
         // laid only where the start capacity would raise the count (a raise is all it can decide,
-        // and it costs about a rating). The ceiling (a few tube-side coefficients) is laid where the
-        // floor's raise would look at the pressure drop over a friction step (not where the velocity
-        // at the floor raises it), down to the first step above the floor, or where the start
-        // capacity would lower the count, down to a capacity that would lower it too.
+        // and it costs about a rating), range by range until one would raise it. The ceiling (a few tube-side
+        // coefficients) is laid where the floor's raise would look at the pressure drop over a friction step
+        // (not where the velocity at the floor raises it), down to the first step above the floor, or where
+        // the start capacity would lower the count, down to a capacity that would lower it too.
         const CoilBound bound{d, inlet, b, c, inside, start, X};
         const auto raisesAt = [&](double q) {
             const float w = brineSide.velocity(q);
             return w >= kMinStepVelocity && (w > kMaxVelocity || brineSide.dropBeyondAt(w, true, d.dpCMax));
         };
-        const double floor =
-            v == Variant::BrineLibrary && *xOpt != 0 && raisable && raisesAt(startQ)
-                ? bound.balanceFloor(least, most,
-                                     [&](double q) { return brineSide.velocity(q) > kMaxVelocity; })
-                : 0;
+        const double floor = v == Variant::BrineLibrary && *xOpt != 0 && raisable && raisesAt(startQ)
+                                 ? bound.balanceFloor(least, most, raisesAt)
+                                 : 0;
         const auto lowersAt = [&](double q) {
             const float w = brineSide.velocity(q);
             return w <= kMaxVelocity && brineSide.dropBeyondAt(w, false, d.dpCMax / 3);
