@@ -7,7 +7,6 @@
 #include "core/model/Cls_Definitions.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
@@ -518,6 +517,12 @@ TEST(StartParameterApply, BadCoolerTypeLanguageOrDeviceTypeEndTheStart) {
     }
 }
 
+static double threadSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // A value of megabytes is named cut to a readable length, at once.
 TEST(StartParameterApply, ALongValueIsNamedCutToAReadableLength) {
     const QByteArray longValue(4'000'000, 'x');
@@ -535,10 +540,10 @@ TEST(StartParameterApply, ALongValueIsNamedCutToAReadableLength) {
         content.replace(QByteArray(c.key) + "=", QByteArray(c.key) + "=" + longValue + "#");
         if (!content.contains(c.key)) content += QByteArray(c.key) + "=" + longValue + "\r\n";
         Cls_Controler controller;
-        QElapsedTimer timer;
-        timer.start();
+        // The thread's processor time, not the clock's: a loaded machine must not fail it.
+        const double before = threadSeconds();
         const auto outcome = applyText(controller, content);
-        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_LT(threadSeconds() - before, 5.0);
         EXPECT_FALSE(outcome.goOn);
         EXPECT_TRUE(outcome.message.startsWith(QLatin1String(c.shown)))
             << outcome.message.left(200).toStdString();
