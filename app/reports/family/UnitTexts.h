@@ -556,4 +556,22 @@ inline const char* kDimensionSql =
     "MASS_E5, MASS_GA, MASS_GE1, MASS_GE2, MASS_GE3, MASS_GE4, MASS_GE5, PackMass_H, PackMass_T, PackMass_B "
     "FROM VELGO_LK_ABM WHERE ARTNR = ?";
 
+/// The fan query's text: the standard fan, keyed on its article, or the fan of a chosen fan
+/// variant, keyed on the variant and the unit's article. `caseBlind`: the articles match whatever
+/// their case, as every key of the pump documents does.
+inline QString fanSql(bool standardFan, bool caseBlind = false) {
+    const QString columns = QStringLiteral(
+        "SELECT V.SCHUTZART, V.SPANNUNG, V.BETR_DREH1, V.BETR_DREH2, V.BETR_N_DREH1, V.BETR_N_DREH2, "
+        "V.LWA_DREH1, V.LWA_DREH2, V.FL_DURCHM, V.BETR_P_DREH1, V.BETR_P_DREH2, V.BETR_I_DREH1, "
+        "V.BETR_I_DREH2, V.TYPS_N_DREH1, V.TYPS_N_DREH2, V.TYPS_I_DREH1, V.TYPS_I_DREH2, V.TYPS_P_DREH1, "
+        "V.TYPS_P_DREH2, V.TEMP_MIN, V.TEMP_MAX, V.ANZ_DREH");
+    const QString match = caseBlind ? QStringLiteral(" COLLATE NOCASE") : QString();
+    return standardFan
+               ? columns + QStringLiteral(" FROM VELGO_LK_VENT V WHERE V.ARTNR = ?") + match
+               : columns +
+                     QStringLiteral(" FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V ON "
+                                    "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND V1.ARTNR_GRUNDGERAET = ?") +
+                     match;
+}
+
 } // namespace frimo::report

@@ -127,21 +127,8 @@ Cls_LKDReportdata& Cls_DAO_LKDReport::GetReportdata(Cls_LKDReportdata& idata, co
     });
 
     // 6. Fan: the standard fan, or the fan of the chosen fan variant.
-    const QString fanColumns = QStringLiteral(
-        "V.SCHUTZART, V.SPANNUNG, V.BETR_DREH1, V.BETR_DREH2, V.BETR_N_DREH1, V.BETR_N_DREH2, V.LWA_DREH1, "
-        "V.LWA_DREH2, V.FL_DURCHM, V.BETR_P_DREH1, V.BETR_P_DREH2, V.BETR_I_DREH1, V.BETR_I_DREH2, "
-        "V.TYPS_N_DREH1, V.TYPS_N_DREH2, V.TYPS_I_DREH1, V.TYPS_I_DREH2, V.TYPS_P_DREH1, V.TYPS_P_DREH2, "
-        "V.TEMP_MIN, V.TEMP_MAX, V.ANZ_DREH");
-    RecordSet fan =
-        i_VarVent == 1
-            ? fetch(QStringLiteral("SELECT ") + fanColumns +
-                        QStringLiteral(" FROM VELGO_LK_VENT V WHERE V.ARTNR = ?"),
-                    {d.s_ArtNrVent})
-            : fetch(
-                  QStringLiteral("SELECT ") + fanColumns +
-                      QStringLiteral(" FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V ON "
-                                     "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND V1.ARTNR_GRUNDGERAET = ?"),
-                  {int(i_VarVent), artNr});
+    RecordSet fan = i_VarVent == 1 ? fetch(frimo::report::fanSql(true), {d.s_ArtNrVent})
+                                   : fetch(frimo::report::fanSql(false), {int(i_VarVent), artNr});
     // The chosen row's values are the document's speed 1 whatever the fan data says.
     getDGrid(selection);
     eachRow(fan, [&](RecordSet& r) {

@@ -110,21 +110,9 @@ Cls_LKSReportdata& Cls_DAO_LKSReport::GetReportdata(Cls_LKSReportdata& idata, co
 
     connections(selection);
 
-    const QString fanColumns = QStringLiteral(
-        "V.SCHUTZART, V.SPANNUNG, V.BETR_DREH1, V.BETR_DREH2, V.BETR_N_DREH1, V.BETR_N_DREH2, V.LWA_DREH1, "
-        "V.LWA_DREH2, V.FL_DURCHM, V.BETR_P_DREH1, V.BETR_P_DREH2, V.BETR_I_DREH1, V.BETR_I_DREH2, "
-        "V.TYPS_N_DREH1, V.TYPS_N_DREH2, V.TYPS_I_DREH1, V.TYPS_I_DREH2, V.TYPS_P_DREH1, V.TYPS_P_DREH2, "
-        "V.TEMP_MIN, V.TEMP_MAX, V.ANZ_DREH");
-    RecordSet fan =
-        i_VarVent == 1
-            ? fetchProduct(QStringLiteral("SELECT ") + fanColumns +
-                               QStringLiteral(" FROM VELGO_LK_VENT V WHERE V.ARTNR = ?"),
-                           {d.s_ArtNrVent})
-            : fetchProduct(
-                  QStringLiteral("SELECT ") + fanColumns +
-                      QStringLiteral(" FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V ON "
-                                     "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND V1.ARTNR_GRUNDGERAET = ?"),
-                  {int(i_VarVent), d.s_GeraeteArtNr});
+    RecordSet fan = i_VarVent == 1
+                        ? fetchProduct(frimo::report::fanSql(true), {d.s_ArtNrVent})
+                        : fetchProduct(frimo::report::fanSql(false), {int(i_VarVent), d.s_GeraeteArtNr});
     eachRow(fan, [&](RecordSet& r) {
         if (!absent(r.value(QStringLiteral("ANZ_DREH")))) getDGrid2(selection, r);
         Vent2Drehzahlen(r);

@@ -235,6 +235,7 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         r.tC1 = static_cast<float>(t0 + 0.2 * r.DtR);
         // The air leaves no colder than the refrigerant evaporates, nor, in counter flow, than
         // the refrigerant enters: an outlet at or below tC1 would cross.
+        const float tAir = r.tL2;
         if (r.tL2 < tFloor) r.tL2 = tFloor;
         const bool liftedByInlet = r.tL2 <= r.tC1;
         if (liftedByInlet) r.tL2 = r.tC1 + kOutletMargin;
@@ -252,6 +253,11 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         if (const double frosting = FrostingShare(t0, surface); frosting > 0 && dryValued)
             r.k = FrostedKWert(r.k, KWertSum(c.AAI, r.alphaI, dry), frosting);
         r.Qn = static_cast<float>(r.k * r.dtm * c.A * 0.001);
+        // Where the outlet was held above the air's own at Q, the air gives no more than its heat
+        // down to the outlet held: without this a coil with little air settled on a capacity the
+        // air cannot give.
+        if (r.tL2 > tAir && tAir < d.tL1)
+            r.Qn = std::min(r.Qn, static_cast<float>(Q * (d.tL1 - r.tL2) / (d.tL1 - tAir)));
         r.valued = std::isfinite(r.Qn);
     };
     Round last;

@@ -820,6 +820,36 @@ TEST(PLKQRH, LittleAirOverFewCircuitsSettlesWithTheAirWarmerThanTheRefrigerantIn
     }
 }
 
+TEST(PLKQRH, AirTooLittleForTheCoilGivesNoMoreThanItsOwnHeat) {
+    // 60 m³/h over one circuit: at the capacity the coil could pass, the air would leave colder
+    // than the refrigerant evaporates or enters, so its outlet is held above both. The capacity
+    // is then the air's heat down to the outlet held, not what the coil passes at that outlet
+    // (which was up to 60 % more): the outlet reported closes the air's own balance.
+    const struct {
+        int32_t refrigerant;
+        float n, tL1, tR2;
+    } cases[] = {{kR404A, 20, -20, -40}, {kR717, 4, 10, -32}, {kR717, 2, -20, -40}, {kR717, 8, 0, -40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "R" << c.refrigerant << ", n " << c.n << ", " << c.tL1 << " / "
+                                        << c.tR2 << " °C");
+        Duty d;
+        d.refrigerant = c.refrigerant;
+        d.n = c.n;
+        d.tL1 = c.tL1;
+        d.tR2 = c.tR2;
+        PlkEingabe in = demo::pumpAirCooler();
+        in.LuftStrom = 60;
+        in.x = 1;
+        const Rated r = rate(d, in);
+        ASSERT_TRUE(r.ok) << r.status;
+        const double tL2 = byValue(r.out.tL2), x2 = byValue(r.out.XL2);
+        EXPECT_GT(tL2, byValue(r.out.tC1));
+        EXPECT_GE(tL2, c.tR2 + 0.2 - 1e-3);
+        // Humid air's enthalpy at the outlet reported, kJ/kg of dry air.
+        EXPECT_NEAR(1.006 * tL2 + x2 * (2501 + 1.86 * tL2), byValue(r.out.HL2), 0.2);
+    }
+}
+
 // ---- PLKQRH: frosting, condensate and a sweep of duties ----
 
 constexpr int32_t kR22 = 22;
