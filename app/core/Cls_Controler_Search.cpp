@@ -18,6 +18,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/GroupedPattern.h"
 #include "core/model/NumberFormat.h"
 
 #include <QHeaderView>
@@ -99,8 +100,10 @@ QString capacityReachNote(Cls_Controler& c, double largest, double asked) {
     const QString format = c.LoadUnitFormat(Cls_Units::kUnitCapacity);
     const auto capacity = [&](double si) {
         const double shown = c.LoadUnitVal(si, Cls_Units::kUnitCapacity).toDouble();
-        const QString number = format.isEmpty() ? frimo::formatGeneral(shown, seps, 4)
-                                                : frimo::formatNumber(shown, format, seps);
+        // Grouped as the window shows its total duty ("564,638 Btu/h").
+        const QString number = format.isEmpty()
+                                   ? frimo::formatGeneral(shown, seps, 4)
+                                   : frimo::formatNumber(shown, frimo::groupedPattern(format), seps);
         // One line break must not part the number from its unit.
         return number + QChar(0x00A0) + c.LoadUnit(QStringLiteral("#8#"));
     };

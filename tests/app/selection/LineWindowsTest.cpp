@@ -20,6 +20,7 @@
 #include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/Globals.h"
+#include "core/model/GroupedPattern.h"
 #include "core/model/NumberFormat.h"
 #include "core/model/ProgramPaths.h"
 #include "core/model/uctr_Units.h"
@@ -733,6 +734,12 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
                 const QRegularExpressionMatch m = reach.match(message);
                 ASSERT_TRUE(m.hasMatch()) << message.toStdString();
                 EXPECT_NEAR(number(m.captured(1)), largest, 0.005 * largest) << message.toStdString();
+                // Grouped as the window shows its total duty (it read "564638 Btu/h").
+                const QString grouped =
+                    frimo::groupedPattern(controller->LoadUnitFormat(Cls_Units::kUnitCapacity));
+                const frimo::Separators seps = controller->Envirement().separators();
+                EXPECT_EQ(m.captured(1), frimo::formatNumber(number(m.captured(1)), grouped, seps));
+                EXPECT_EQ(m.captured(4), frimo::formatNumber(number(m.captured(4)), grouped, seps));
                 EXPECT_EQ(m.captured(2), unit);
                 const int units = int(std::ceil(asked / largest));
                 EXPECT_EQ(m.captured(3).toInt(), units) << message.toStdString();
