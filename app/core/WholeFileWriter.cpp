@@ -22,6 +22,8 @@ namespace {
 /// that are still written.
 std::atomic<int> g_injectedError{0};
 std::atomic<qint64> g_injectedAllowance{0};
+/// The bytes the system takes per call under ShortWriteInjection (0: as many as it is given).
+std::atomic<qint64> g_injectedBytesPerCall{0};
 
 /// Links followed at most before the target counts as a loop.
 constexpr int kMostLinks = 40;
@@ -147,6 +149,8 @@ bool WholeFileWriter::write(const char* data, qint64 size) {
             if (allowed <= 0) return fail(injected);
             chunk = std::min(chunk, allowed);
         }
+        if (const qint64 perCall = g_injectedBytesPerCall.load(); perCall > 0)
+            chunk = std::min(chunk, perCall);
         const ssize_t done = ::write(m_fd, data, size_t(chunk));
         if (done < 0) {
             if (errno == EINTR) continue;
@@ -211,6 +215,14 @@ WriteFailureInjection::WriteFailureInjection(int error, qint64 allowedBytes) {
 
 WriteFailureInjection::~WriteFailureInjection() {
     g_injectedError.store(0);
+}
+
+ShortWriteInjection::ShortWriteInjection(qint64 bytesPerCall) {
+    g_injectedBytesPerCall.store(bytesPerCall);
+}
+
+ShortWriteInjection::~ShortWriteInjection() {
+    g_injectedBytesPerCall.store(0);
 }
 
 QString fileWriteFailureText(const std::function<QString(int16_t)>& text, const FileWriteResult& result) {

@@ -112,6 +112,17 @@ public:
     WriteFailureInjection& operator=(const WriteFailureInjection&) = delete;
 };
 
+/// For tests: while one lives, the system takes at most `bytesPerCall` bytes of each write call
+/// through WholeFileWriter, as a network drive or an interrupted call may: the writer goes on
+/// with the rest. One at a time.
+class ShortWriteInjection {
+public:
+    explicit ShortWriteInjection(qint64 bytesPerCall);
+    ~ShortWriteInjection();
+    ShortWriteInjection(const ShortWriteInjection&) = delete;
+    ShortWriteInjection& operator=(const ShortWriteInjection&) = delete;
+};
+
 /// Text ids of the causes.
 inline constexpr int16_t kTextWriteDiskFull = 3731;
 inline constexpr int16_t kTextWriteTooLarge = 3732;

@@ -67,6 +67,27 @@ TEST(WholeFileWriter, AWriteReplacesTheFileWholeKeepsItsPermissionsAndLeavesNoth
 
 // A link is followed, as the file dialogs show it: the file it leads to is replaced, the link
 // stays a link.
+TEST(WholeFileWriter, AFileTheSystemTakesInPiecesIsWrittenWholeAndInOrder) {
+    // Each call takes only part of what it is given: the writer goes on from where the system
+    // stopped, and the file holds every byte once, in order.
+    QTemporaryDir dir;
+    QByteArray bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes.append(char(i * 7 + i / 251));
+    for (const qint64 perCall : {1, 4096, 65537}) {
+        SCOPED_TRACE(perCall);
+        const QString path = dir.filePath(QStringLiteral("pieces%1.csv").arg(perCall));
+        writeFileBytes(path, "the previous file");
+        frimo::FileWriteResult result;
+        {
+            const frimo::ShortWriteInjection pieces(perCall);
+            result = frimo::writeWholeFile(path, bytes);
+        }
+        ASSERT_TRUE(result.ok()) << int(result.cause);
+        EXPECT_TRUE(fileBytes(path) == bytes);
+    }
+}
+
 TEST(WholeFileWriter, ALinkIsFollowedAndStaysALink) {
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("real"));
