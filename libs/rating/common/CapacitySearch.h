@@ -72,9 +72,10 @@ struct SteepBand {
 /// ladder nearest `start` (the nearest rung with a value) and steps away from it, doubling the
 /// step, until the surplus changes sign; then Brent's method closes the bracket. The capacity
 /// reported satisfies |surplus| <= kCapacityBalance·Q and lies within kCapacityPosition·Q of the
-/// balance. With a steep band, the smallest balance is reported (see SteepBand). `decided` may
-/// end the search early (CapacityEnd::Decided) with a bracket of the capacity it would report, once
-/// the walk has enclosed the balance; it changes no capacity that is reported.
+/// balance. With a steep band the smallest balance is reported (see SteepBand), and the search
+/// starts at the band's lower end instead of `start`, so that every start reports it. `decided`
+/// may end the search early (CapacityEnd::Decided) with a bracket of the capacity it would report,
+/// once the walk has enclosed the balance; it changes no capacity that is reported.
 template <class Surplus, class Decided = NeverDecided>
 CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, double most, int maxEvaluations,
                               SteepBand steep = {}, Decided decided = {}) {
@@ -102,22 +103,9 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
         return raw;
     };
     const auto valued = [](double s) { return !std::isnan(s); };
-    // Whether the brackets closed now hold the capacity reported: while the first balance is
-    // searched, unless a smaller balance below the steep band would replace it.
+    // Whether the brackets closed now hold the capacity reported: those of the one search do
+    // (with a steep band it starts at the band, so no second search replaces its balance).
     bool deciding = !std::is_same_v<Decided, NeverDecided>;
-    bool bandKnown = false;
-    double atBand = 0;
-    const auto bandSide = [&] {
-        if (!bandKnown)
-            atBand = steep.passesMore ? std::numeric_limits<double>::infinity() : side(steep.from),
-            bandKnown = true;
-        return atBand;
-    };
-    const auto holds = [&](double low) {
-        if (!deciding) return false;
-        if (steep.from > least && low > steep.from && !(bandSide() > 0)) deciding = false;
-        return deciding;
-    };
     const auto outOfEvaluations = [&] { return evaluations >= maxEvaluations; };
     // Between an assumption with a value (end, on the positive side of the balance when
     // `positive`) and one without (gap), by halving: an assumption on the other side of the
@@ -150,7 +138,7 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
     // lies within it; a jump of the answer does not balance at any width.
     const auto close = [&](double low, double atLow, double high, double atHigh, double& Q) {
         bool finely = false;
-        if (holds(low) && decided(low, high)) {
+        if (deciding && decided(low, high)) {
             result.low = low, result.high = high;
             return CapacityEnd::Decided;
         }
@@ -177,7 +165,7 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
                 low, high, atLow, atHigh,
                 [&](double x, double s) {
                     if (!std::isnan(withoutValue)) return true;
-                    if (holds(tooSmall) && decided(tooSmall, tooLarge)) {
+                    if (deciding && decided(tooSmall, tooLarge)) {
                         result.low = tooSmall, result.high = tooLarge;
                         return isDecided = true;
                     }
@@ -220,9 +208,9 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
             return outOfEvaluations() ? CapacityEnd::NotSettled : CapacityEnd::Failed;
         }
     };
-    // From rung j with surplus s, steps (doubling) the way the balance lies until the surplus
-    // changes sign, then closes the bracket. A surplus without value at j is replaced by the
-    // nearest rung's that has one.
+    // From rung j with surplus s, steps (doubling, or each to the rung beyond what the coil
+    // passes) the way the balance lies until the surplus changes sign, then closes the bracket.
+    // A surplus without value at j is replaced by the nearest rung's that has one.
     const auto walk = [&](int j, double s, bool doubling, double& Q) {
         for (int distance = 1; !valued(s); ++distance) {
             if (j - distance < 0 && j + distance > lastRung) return CapacityEnd::Failed;
@@ -251,9 +239,13 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
                       : (from + step > lastRung ? lastRung : from + step);
         };
         // The first step goes to the rung beyond what the coil passes at the start (where the
-        // coil's answer changes more slowly than the assumption, the balance lies beyond it).
-        const int beyond = rungOf(rungAt(j) + s, false) + (up ? 0 : 1);
-        for (int step = std::clamp(up ? j - beyond : beyond - j, 1, 8);; step = doubling ? step * 2 : 1) {
+        // coil's answer changes more slowly than the assumption, the balance lies beyond it);
+        // without doubling, every step does.
+        const auto stepBeyond = [&](int at, double atS) {
+            const int beyond = rungOf(rungAt(at) + atS, false) + (up ? 0 : 1);
+            return std::clamp(up ? at - beyond : beyond - at, 1, 8);
+        };
+        for (int step = stepBeyond(j, s);; step = doubling ? step * 2 : stepBeyond(j, s)) {
             if (up ? j == 0 : j == lastRung) return anyValue ? CapacityEnd::NoBalance : CapacityEnd::Failed;
             if (outOfEvaluations()) return CapacityEnd::NotSettled;
             const int from = j;
@@ -309,29 +301,45 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
         }
     };
 
-    int j = lastRung / 2;
-    if (start > 0 && std::isfinite(start)) j = rungOf(start, true);
-    double Q = 0;
-    result.end = walk(j, side(rungAt(j)), true, Q);
-    deciding = false;
-    if (result.end != CapacityEnd::Settled) return result;
-
-    // A balance above the band's lower end may have a smaller one below: there is one exactly
-    // when the coil passes no more than assumed at that end (below it the balance is unique).
-    if (steep.from > least && Q > steep.from) {
-        const double s = bandSide();
-        if (valued(s) && s <= 0) {
-            int k = rungOf(steep.from, false);
-            double lower = 0;
-            while (k < lastRung && !(rungAt(k) < steep.from))
+    // With a steep band the search starts at the band's lower end, whatever the start: below the
+    // band the duty balances once at most, so where the coil passes no more than assumed there,
+    // that balance is the smallest; otherwise the smallest is the first going up from the band,
+    // stepping each time to the rung beyond what the coil passes (no doubling, which strides
+    // over balances). Above the band the duty may balance several times (the tube side turning
+    // turbulent, the air side's surface turning wet), close together, and a walk from the start
+    // would enclose whichever lies nearest the start.
+    const auto fromBand = [&](double& Q) {
+        const double from = steep.from;
+        const double atFrom = steep.passesMore ? std::numeric_limits<double>::infinity() : side(from);
+        if (atFrom == 0) {
+            Q = from;
+            return CapacityEnd::Settled;
+        }
+        int k = rungOf(from, false);
+        if (valued(atFrom) && atFrom < 0) {
+            while (k < lastRung && !(rungAt(k) < from))
                 ++k;
             const double atK = side(rungAt(k));
-            const CapacityEnd end = valued(atK) && atK > 0 ? close(rungAt(k), atK, steep.from, s, lower)
-                                                           : walk(k, atK, true, lower);
-            if (end == CapacityEnd::Settled && lower < Q) Q = lower;
+            return valued(atK) && atK > 0 ? close(rungAt(k), atK, from, atFrom, Q) : walk(k, atK, true, Q);
         }
+        while (k > 0 && !(rungAt(k) > from))
+            --k;
+        const double atK = side(rungAt(k));
+        if (valued(atFrom) && std::isfinite(atFrom) && valued(atK) && atK < 0)
+            return close(from, atFrom, rungAt(k), atK, Q);
+        return walk(k, atK, false, Q);
+    };
+
+    double Q = 0;
+    if (steep.from > least && steep.from < most) {
+        result.end = fromBand(Q);
+    } else {
+        int j = lastRung / 2;
+        if (start > 0 && std::isfinite(start)) j = rungOf(start, true);
+        result.end = walk(j, side(rungAt(j)), true, Q);
     }
-    result.Q = Q;
+    deciding = false;
+    if (result.end == CapacityEnd::Settled) result.Q = Q;
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "rating/common/NumericGuards.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -391,6 +392,83 @@ bool FrictionFactorModel3(float innerDia, double Re, double& friction) {
     return ColebrookFriction(0.05 / innerDia, Re, friction);
 }
 
+namespace {
+
+// The pressure drop of one circuit with a friction factor, bar; it rises with the factor.
+double dropWith(double friction, float innerDia, uint32_t Li, int16_t bendAllowance, int16_t Pakete,
+                double density, int16_t RL, int16_t RR, float velocity, float X) {
+    const int32_t tubes = Pakete * RL * RR;
+    const float bends = (static_cast<float>(tubes) / X * 0.5f - 1.0f) * bendAllowance * 0.001f;
+    const double straight = static_cast<double>(static_cast<uint32_t>(tubes) * Li / 1000) / X;
+    const double length = bends + straight;
+    return friction * (length * 1000 / innerDia) * velocity * velocity * density * 0.5 * 0.00001;
+}
+
+// Bounds of ColebrookFriction's answer. Colebrook's right side g(f) falls as f rises, so its
+// fixed point lies between any f and g(f), and the iteration's rounds fall on alternate sides
+// of it: the answer, two rounds that agree to five decimals, lies within 1e-5 of it. Haaland's
+// explicit form is the first f, improved by a few rounds.
+bool colebrookBounds(double relativeRoughness, double Re, double& low, double& high) {
+    if (!(Re >= kLaminarFrictionBelowRe) || !std::isfinite(Re)) return false;
+    const double roughness = relativeRoughness * 0.2695417789757412;
+    const auto g = [&](double f) {
+        const double term = -0.5 / std::log10(2.51 / (Re * std::sqrt(f)) + roughness);
+        return term * term;
+    };
+    const double haaland = -1.8 * std::log10(std::pow(relativeRoughness / 3.7, 1.11) + 6.9 / Re);
+    double f1 = 1 / (haaland * haaland), f2 = g(f1);
+    // Rounds while the two lie more than 0.1 % apart (near the laminar limit Colebrook's right
+    // side changes fastest, and each round narrows them less).
+    for (int round = 0; round < 3 && std::fabs(f2 - f1) > 1e-3 * f2; ++round)
+        f1 = f2, f2 = g(f1);
+    // The answer's 1e-5, and rounding in forming g.
+    constexpr double kAnswer = 1.01e-5;
+    low = std::min(f1, f2) * (1 - 1e-12) - kAnswer;
+    high = std::max(f1, f2) * (1 + 1e-12) + kAnswer;
+    return std::isfinite(low) && std::isfinite(high) && low > 0;
+}
+
+} // namespace
+
+bool TubePressureDropBounds(float innerDia, uint32_t Li, int16_t bendAllowance, double kinematicViscosity,
+                            int16_t Pakete, double density, int16_t RL, int16_t RR, int16_t frictionModel,
+                            float velocity, float X, double& low, double& high) {
+    const double Re = ReynoldsNumber(innerDia, kinematicViscosity, velocity);
+    double friction = 0;
+    bool found = true;
+    bool closed = false; // a closed form: the factor itself
+    switch (frictionModel) {
+    case kFrictionCopper:
+        if (withoutTurbulence(Re, Re < kLaminarFrictionBelowRe, friction, found) ||
+            (Re > 4580 && Re < 44900)) {
+            closed = true;
+            found = TubeFrictionFactor(innerDia, Re, friction);
+        } else if (!colebrookBounds(0.0015 / innerDia, Re, low, high)) {
+            return false;
+        }
+        break;
+    case kFrictionModel2:
+    case kFrictionModel3:
+        if (withoutTurbulence(Re,
+                              frictionModel == kFrictionModel2 ? Re < kLaminarFrictionBelowRe
+                                                               : Re <= kLaminarFrictionBelowRe,
+                              friction, found)) {
+            closed = true;
+        } else if (!colebrookBounds(0.05 / innerDia, Re, low, high)) {
+            return false;
+        }
+        break;
+    default:
+        closed = true;
+        break;
+    }
+    if (!found) return false;
+    if (closed) low = high = friction;
+    low = dropWith(low, innerDia, Li, bendAllowance, Pakete, density, RL, RR, velocity, X);
+    high = dropWith(high, innerDia, Li, bendAllowance, Pakete, density, RL, RR, velocity, X);
+    return std::isfinite(low) && std::isfinite(high);
+}
+
 bool TubePressureDrop(float innerDia, uint32_t Li, int16_t bendAllowance, double kinematicViscosity,
                       int16_t Pakete, double density, int16_t RL, int16_t RR, int16_t frictionModel,
                       float velocity, float X, double& pressureDrop) {
@@ -411,11 +489,7 @@ bool TubePressureDrop(float innerDia, uint32_t Li, int16_t bendAllowance, double
         break;
     }
     if (!found) return false;
-    const int32_t tubes = Pakete * RL * RR;
-    const float bends = (static_cast<float>(tubes) / X * 0.5f - 1.0f) * bendAllowance * 0.001f;
-    const double straight = static_cast<double>(static_cast<uint32_t>(tubes) * Li / 1000) / X;
-    const double length = bends + straight;
-    pressureDrop = friction * (length * 1000 / innerDia) * velocity * velocity * density * 0.5 * 0.00001;
+    pressureDrop = dropWith(friction, innerDia, Li, bendAllowance, Pakete, density, RL, RR, velocity, X);
     return true;
 }
 

@@ -119,4 +119,13 @@ bool TubePressureDrop(float innerDia, uint32_t Li, int16_t bendAllowance, double
                       int16_t Pakete, double density, int16_t RL, int16_t RR, int16_t frictionModel,
                       float velocity, float X, double& pressureDrop);
 
+/// Bounds [low, high] of the pressure drop TubePressureDrop gives with the same arguments, found
+/// without the Colebrook iteration (a few logarithms instead of its rounds), for a caller that
+/// only compares the drop with a limit. Where the friction factor has a closed form both are it.
+/// False where no bounds are known (no turbulent Reynolds number with a value): ask
+/// TubePressureDrop then.
+bool TubePressureDropBounds(float innerDia, uint32_t Li, int16_t bendAllowance, double kinematicViscosity,
+                            int16_t Pakete, double density, int16_t RL, int16_t RR, int16_t frictionModel,
+                            float velocity, float X, double& low, double& high);
+
 } // namespace rating

@@ -392,6 +392,19 @@ struct BrineSideRange {
             return std::numeric_limits<double>::quiet_NaN();
         return Dps;
     }
+    /// Whether the drop at velocity w lies above `limit` (`above`) or below it; false where a
+    /// friction factor cannot be found. Bounds of the drop answer where they lie on one side.
+    bool dropBeyondAt(float w, bool above, double limit) const {
+        const TubePattern& p = c.pattern;
+        double low = 0, high = 0;
+        if (TubePressureDropBounds(p.innerDia, c.Li, p.bendAllowance, b.Ny, in.Pakete, b.Rho, in.RL, in.RR,
+                                   in.TMat, w, X, low, high)) {
+            if (above ? low > limit : high < limit) return true;
+            if (above ? !(high > limit) : !(low < limit)) return false;
+        }
+        const double Dps = drop(w);
+        return above ? Dps > limit : Dps < limit;
+    }
     /// The smallest capacity above q (kW) at which the friction factor changes its form; +inf
     /// where none does.
     double firstStepAbove(double q) const {
@@ -408,10 +421,7 @@ struct BrineSideRange {
     /// friction steps are looked at only where it does not answer already.
     bool dropBeyond(double low, double high, bool above, double limit) const {
         const float from = velocity(low), to = velocity(high);
-        const auto beyond = [&](float w) {
-            const double Dps = drop(w);
-            return above ? Dps > limit : Dps < limit;
-        };
+        const auto beyond = [&](float w) { return dropBeyondAt(w, above, limit); };
         if (!beyond(above ? from : to)) return false;
         const double innerDia = c.pattern.innerDia;
         for (const double Re : kFrictionSteps) {
@@ -539,23 +549,21 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         // While the count may change, one that the brine's limits decide over every capacity
         // between the floor and the ceiling of its balances is left without a rating. The floor is
         // laid only where the start capacity would raise the count (a raise is all it can decide,
-        // and it costs about a rating). The ceiling (a few tube-side coefficients) is laid where the
-        // floor's raise would look at the pressure drop over a friction step (not where the velocity
-        // at the floor raises it), down to the first step above the floor, or where the start
-        // capacity would lower the count, down to a capacity that would lower it too.
+        // and it costs about a rating), range by range until one would raise it. The ceiling (a few tube-side
+        // coefficients) is laid where the floor's raise would look at the pressure drop over a friction step
+        // (not where the velocity at the floor raises it), down to the first step above the floor, or where
+        // the start capacity would lower the count, down to a capacity that would lower it too.
         const CoilBound bound{d, inlet, b, c, inside, start, X};
         const auto raisesAt = [&](double q) {
             const float w = brineSide.velocity(q);
-            return w >= kMinStepVelocity && (w > kMaxVelocity || brineSide.drop(w) > d.dpCMax);
+            return w >= kMinStepVelocity && (w > kMaxVelocity || brineSide.dropBeyondAt(w, true, d.dpCMax));
         };
-        const double floor =
-            v == Variant::BrineLibrary && *xOpt != 0 && raisable && raisesAt(startQ)
-                ? bound.balanceFloor(least, most,
-                                     [&](double q) { return brineSide.velocity(q) > kMaxVelocity; })
-                : 0;
+        const double floor = v == Variant::BrineLibrary && *xOpt != 0 && raisable && raisesAt(startQ)
+                                 ? bound.balanceFloor(least, most, raisesAt)
+                                 : 0;
         const auto lowersAt = [&](double q) {
             const float w = brineSide.velocity(q);
-            return w <= kMaxVelocity && brineSide.drop(w) < d.dpCMax / 3;
+            return w <= kMaxVelocity && brineSide.dropBeyondAt(w, false, d.dpCMax / 3);
         };
         const double stepAboveFloor = floor > 0 ? brineSide.firstStepAbove(floor) : most;
         double ceiling = most;

@@ -278,6 +278,37 @@ TEST(SearchCapacity, TheSmallestOfSeveralBalances) {
     EXPECT_NEAR(SearchCapacity(surplus, 100, 1e-4, 200, 100).Q, 23.1, kCapacityPosition * 23.1);
 }
 
+// The same three balances all above the band's lower end (the coil passes more than assumed
+// there, rated or shown by the caller's bound), and three close together on the ladder of a
+// brine cooler whose surface turns wet above the first (2.077, 2.26, 2.464 kW, the band from
+// 2.0575 kW, the search range up to 36.38 kW): a walk from the start enclosed the one nearest
+// the start. Every start reports the smallest.
+TEST(SearchCapacity, TheSmallestOfSeveralBalancesAboveTheBandFromEveryStart) {
+    const struct {
+        const char* name;
+        std::function<double(double)> surplus;
+        SteepBand steep;
+        double most, smallest;
+    } cases[] = {
+        {"three balances, the band below them",
+         [](double q) { return -0.01 * (q - 14.6) * (q - 17.6) * (q - 23.1) * (q < 40 ? 1 : q / 40); },
+         SteepBand{10}, 200, 14.6},
+        {"three balances, the caller's bound shows the coil passes more at the band",
+         [](double q) { return -0.01 * (q - 14.6) * (q - 17.6) * (q - 23.1) * (q < 40 ? 1 : q / 40); },
+         SteepBand{10, true}, 200, 14.6},
+        {"three balances close together, the band just below them",
+         [](double q) { return -0.3 * (q - 2.077) * (q - 2.26) * (q - 2.464) * (q < 4 ? 1 : q * q); },
+         SteepBand{2.0575}, 36.3848, 2.077},
+    };
+    for (const auto& c : cases)
+        for (const double start : {0.1, 1.0, 2.0, 2.3, 3.0, 16.0, 20.0, 30.0, 100.0}) {
+            SCOPED_TRACE(testing::Message() << c.name << " from " << start);
+            const CapacityResult r = SearchCapacity(c.surplus, start, c.most * 1e-6, c.most, 100, c.steep);
+            ASSERT_EQ(r.end, CapacityEnd::Settled);
+            EXPECT_NEAR(r.Q, c.smallest, kCapacityPosition * c.smallest);
+        }
+}
+
 // A caller that needs the capacity only for a decision (a circuit count's pressure drop against
 // its limit) ends the search once a bracket decides it. Every bracket it is shown holds the
 // capacity the whole search reports, also where a smaller balance below the steep band replaces

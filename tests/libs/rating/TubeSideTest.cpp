@@ -137,6 +137,37 @@ TEST(TubePressureDrop, FailsWhenTheFrictionFactorCannotBeFound) {
     EXPECT_EQ(dp, 7);
 }
 
+// A caller comparing the drop with a limit may ask for bounds instead of the Colebrook iteration:
+// they hold the drop the iteration gives (to the last bit where the factor has a closed form)
+// for every friction model from the laminar limit to far turbulent flow, on the two sides of
+// each step of the factor's form, and they are narrow enough to decide all but limits within a
+// few tenths of a percent of the drop.
+TEST(TubePressureDrop, ItsBoundsHoldTheDropOfEveryFrictionModel) {
+    const double nu = 1.0, rho = 1000;
+    int narrow = 0, all = 0;
+    for (const float d : {6.7f, 9.65f, 16.0f})
+        for (const int16_t model : {kFrictionCopper, kFrictionModel2, kFrictionModel3, int16_t{9}})
+            for (const double Re : {0.0, 500.0, 985.9, 986.0, 986.1, 1500.0, 2300.0, 4579.0, 4581.0, 10000.0,
+                                    44899.0, 44901.0, 1e5, 1e6}) {
+                SCOPED_TRACE(testing::Message() << "d " << d << " model " << model << " Re " << Re);
+                const auto w = static_cast<float>(Re * nu / (d * 1000));
+                double dp = 0, low = 0, high = 0;
+                ASSERT_TRUE(TubePressureDrop(d, 1000, 270, nu, 1, rho, 4, 2, model, w, 2, dp));
+                ASSERT_TRUE(TubePressureDropBounds(d, 1000, 270, nu, 1, rho, 4, 2, model, w, 2, low, high));
+                EXPECT_LE(low, dp);
+                EXPECT_GE(high, dp);
+                if (low == high) {
+                    EXPECT_EQ(low, dp);
+                }
+                ++all;
+                if (high - low <= 0.003 * dp) ++narrow;
+            }
+    EXPECT_EQ(narrow, all);
+    double low = 0, high = 0;
+    EXPECT_FALSE(
+        TubePressureDropBounds(9.65f, 3999, 270, -1.0, 1, 1000, 1, 1, kFrictionCopper, 1, 1, low, high));
+}
+
 TEST(AlphaInsideSelect, PicksByTheOrderOfTheCorrelations) {
     const struct {
         double Re;

@@ -72,7 +72,8 @@ Rated slkqrh2(const Duty& d, const SlkEingabe& in, float Q) {
 // The tube-side coefficient reported is the one of the brine flow that carries the capacity
 // reported, and the coil passes that capacity with it: K·A·ΔTm of the films within 0.1 % of Q
 // (below it where the surface frosts).
-void expectBalanced(const Duty& d, const Rated& r, const std::string& what) {
+// `grooved`: the rating took the inner-grooved tube (SLKQRH2 with a tube type other than 1).
+void expectBalanced(const Duty& d, const Rated& r, const std::string& what, bool grooved = false) {
     const SlkAusgabe& o = r.out;
     BrinePropertyRecord b{};
     int16_t status = -1;
@@ -80,6 +81,11 @@ void expectBalanced(const Duty& d, const Rated& r, const std::string& what) {
     EXPECT_NEAR(o.VC, o.Qo / ((d.tC2 - d.tC1) * b.Cp * b.Rho) * 3600, 1e-4 * o.VC) << what;
     rating::TubePattern p;
     ASSERT_TRUE(rating::TubePatternConstants(r.in.Rohrsys, p));
+    if (grooved) {
+        rating::GroovedTube tube;
+        ASSERT_TRUE(rating::InnerGroovedTubeData(p.tubeOd, tube));
+        p.innerDia = tube.innerDia;
+    }
     int16_t equat = 0;
     double alphaI = 0;
     rating::AlphaInsideSelect(p.innerDia, b.Lambda, r.in.Li, b.Prandtl, o.Re, r.in.RL, r.in.RR, r.in.X,
@@ -151,7 +157,12 @@ TEST(BrineRatingStart, OneCapacityFromEveryStartOnCatalogueUnits) {
 // it balances at 5.85 kW in laminar flow and again in turbulent flow. 45 % ethylene glycol with
 // the properties given, on a catalogue unit of 16 circuits, was refused from 1.75 kW (142) and
 // from 175 kW (130) and rated 17.46 kW from 10 kW: the wet coil's air state cannot be found far
-// below the balance, and the search took such a capacity for one too large.
+// below the balance, and the search took such a capacity for one too large. 25 % ethylene glycol
+// with the properties given, on a catalogue unit of 4 circuits with inner-grooved tubes and half
+// as much air again, gave 2.077 kW from starts up to 1 kW and 2.464 kW from 2 to 30 kW: the coil
+// balances at 2.077 kW with a dry surface, again at 2.26 kW and at 2.464 kW once the surface gets
+// wet (the sensible share falls to 0.90), all three above the onset of the tube side's steeper
+// forms at 2.06 kW; the smallest is reported.
 TEST(BrineRatingStart, TheAnswerDoesNotFollowTheStart) {
     SlkEingabe demo{};
     demo.la_tat = 7.0f;
@@ -166,6 +177,8 @@ TEST(BrineRatingStart, TheAnswerDoesNotFollowTheStart) {
     demo.X = 7;
     const SlkEingabe catalogue = demo::brineCoil({25.12, 4.5f, 1, 122832, 3, 12, 1680, 9980, 9});
     const SlkEingabe twoPacks = demo::brineCoil({66.65, 10.0f, 2, 123535, 6, 8, 2600, 20280, 16});
+    SlkEingabe grooved = demo::brineCoil({7.44, 7.0f, 1, 103535, 4, 10, 500, 3900, 4});
+    grooved.TubeType = 2;
     const struct {
         Duty d;
         SlkEingabe in;
@@ -175,6 +188,7 @@ TEST(BrineRatingStart, TheAnswerDoesNotFollowTheStart) {
         {{1, 0, 81, 12.0f, 2.6f, 8.2f}, demo, 2.71f, slkqrh},
         {{10, 35, 85, 24.5f, 14.2f, 18.2f}, catalogue, 5.85f, slkqrh},
         {{10, 45, 81, 30.0f, 18.4f, 25.8f}, twoPacks, 17.46f, slkqrh2},
+        {{10, 25, 70, 19.6f, 9.8f, 13.6f}, grooved, 2.077f, slkqrh2},
     };
     for (const auto& c : cases) {
         const Rated reference = c.rate(c.d, c.in, 1000);
@@ -186,7 +200,8 @@ TEST(BrineRatingStart, TheAnswerDoesNotFollowTheStart) {
             ASSERT_TRUE(r.ok) << c.d.text() << " start " << start;
             EXPECT_NEAR(r.out.Qo, reference.out.Qo, 0.002 * reference.out.Qo)
                 << c.d.text() << " start " << start;
-            expectBalanced(c.d, r, c.d.text() + " start " + std::to_string(start));
+            expectBalanced(c.d, r, c.d.text() + " start " + std::to_string(start),
+                           c.rate == slkqrh2 && c.in.TubeType != 1);
         }
     }
 }
