@@ -18,6 +18,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/GroupedPattern.h"
 #include "core/model/NumberFormat.h"
 
 #include <QHeaderView>
@@ -89,20 +90,20 @@ constexpr int16_t kTextLargestCapacityReached = 3889;
 constexpr int16_t kTextLargestCapacityFarShort = 3892;
 constexpr double kMostUnitsSuggested = 10;
 
-/// For a duty no unit reaches: the largest capacity a unit of the chosen series gave and a
-/// split of the duty over as many units of equal share as that takes, in the units on the
-/// screen; empty when no rated unit fell short of the duty.
-QString capacityReachNote(Cls_Controler& c, const Cls_ResultSet& set) {
-    const double largest = set.d_LargestCapacityShort;
-    const double asked = set.d_CapacityAsked;
+/// For a duty no unit reaches: the largest capacity a unit of the chosen series gives
+/// (`largest`, SI) and a split of the duty (`asked`, SI) over as many units of equal share as
+/// that takes, in the units on the screen; empty when no rated unit told how far they reach.
+QString capacityReachNote(Cls_Controler& c, double largest, double asked) {
     if (!(largest > 0) || !(asked > largest)) return {};
     const double units = std::ceil(asked / largest);
     const frimo::Separators seps = c.Envirement().separators();
     const QString format = c.LoadUnitFormat(Cls_Units::kUnitCapacity);
     const auto capacity = [&](double si) {
         const double shown = c.LoadUnitVal(si, Cls_Units::kUnitCapacity).toDouble();
-        const QString number = format.isEmpty() ? frimo::formatGeneral(shown, seps, 4)
-                                                : frimo::formatNumber(shown, format, seps);
+        // Grouped as the window shows its total duty ("564,638 Btu/h").
+        const QString number = format.isEmpty()
+                                   ? frimo::formatGeneral(shown, seps, 4)
+                                   : frimo::formatNumber(shown, frimo::groupedPattern(format), seps);
         // One line break must not part the number from its unit.
         return number + QChar(0x00A0) + c.LoadUnit(QStringLiteral("#8#"));
     };
@@ -214,18 +215,25 @@ bool isUserLimit(int tag) {
                        [tag](const QueryLimitText& l) { return int(l.limit) == tag; });
 }
 
+/// `request` without the air-volume window its query draws around the duty (as it is when it
+/// draws none).
+SearchRequest withoutAirVolumeWindow(const SearchRequest& request) {
+    SearchRequest wide = request;
+    wide.s_Where = request.s_Where.without([](int t) { return t == kQueryTagAirVolumeWindow; });
+    return wide;
+}
+
 /// A duty above every unit of a line whose query draws an air-volume window around the duty:
-/// the window holds no unit, so nothing was rated and nothing fell short. The same search
-/// without the window rates the series' units, so that the message names the largest capacity
-/// they reach. None when the query has no window, found units with it, or finds none without it.
+/// the window holds no unit, or only larger units that fail another check (a dry cooler's brine
+/// velocity), so nothing that passes fell short. The same search without the window rates the
+/// series' units, so that the message names the largest capacity they reach. None when the
+/// query has no window or finds no unit without it.
 std::optional<std::pair<SearchRequest, std::shared_ptr<Cls_ResultSet>>>
 searchWithoutAirVolumeWindow(Cls_Configurator& configurator, const SearchRequest& request) {
     if (!request.s_Where.markedTags().contains(kQueryTagAirVolumeWindow)) return std::nullopt;
     const QSqlDatabase db = frimo::g_ConnProdukt();
-    if (!db.isOpen() || countUnits(request.query(), db) != 0) return std::nullopt;
-    SearchRequest wide = request;
-    wide.s_Where = request.s_Where.without([](int t) { return t == kQueryTagAirVolumeWindow; });
-    if (countUnits(wide.query(), db) <= 0) return std::nullopt;
+    SearchRequest wide = withoutAirVolumeWindow(request);
+    if (!db.isOpen() || countUnits(wide.query(), db) <= 0) return std::nullopt;
     try {
         std::shared_ptr<Cls_ResultSet> set = configurator.search(wide);
         if (!set) return std::nullopt;
@@ -234,6 +242,94 @@ searchWithoutAirVolumeWindow(Cls_Configurator& configurator, const SearchRequest
         // The note is an addition: without it the message still says that no unit was found.
         return std::nullopt;
     }
+}
+
+/// The largest capacity (SI) the rows of `set` hold, read back from the units they are shown in.
+double largestCapacityShown(Cls_Controler& c, const Cls_ResultSet& set) {
+    const RecordSet& items = set.Items();
+    const int field = items.fieldIndex(kLeistung);
+    if (field < 0) return 0;
+    double largest = 0;
+    for (const int row : items.visibleRows()) {
+        const QVariant value = items.rowValue(row, field);
+        if (RecordSet::isBlankValue(value)) continue;
+        const double capacity = set.unitSystemId == Cls_Units::getSYSTEM_STANDARD_ID()
+                                    ? value.toDouble()
+                                    : c.LoadUnitValSI(value, Cls_Units::kUnitCapacity).toDouble();
+        largest = std::max(largest, capacity);
+    }
+    return largest;
+}
+
+/// Halvings of the duty tried before the series are taken to rate no unit at any duty: a duty
+/// a thousand times the largest unit's still finds it.
+constexpr int kMostHalvings = 10;
+/// The capacity band's upper edge (%) while the series are rated at a share of the duty: open,
+/// so that a unit above the share is seen too.
+constexpr double kBandOpenUpwards = 1e9;
+
+/// A duty so far above the series that the rating refuses every unit (a condenser whose duty
+/// would need an effective condensing temperature beyond what the refrigerant allows): a unit's
+/// capacity under the duty's conditions does not depend on the duty, so `request` is rated again
+/// at a share of the duty, halved until a unit is rated, with the band open upwards. The largest
+/// capacity (SI) a unit that passes every check gives then; 0 when none is rated at any share.
+/// The user's filter is as it was afterwards.
+double largestCapacityAtAShare(Cls_Controler& c, Cls_Configurator& configurator,
+                               const SearchRequest& request) {
+    Cls_UserDataFilter& filter = c.UserData();
+    const Cls_UserDataFilter typed = filter;
+    struct Restore {
+        Cls_UserDataFilter& filter;
+        const Cls_UserDataFilter& typed;
+        ~Restore() { filter = typed; }
+    } restore{filter, typed};
+    QVector<double> circuits;
+    for (int16_t k = 1; k <= typed.KreislaufAnz; ++k)
+        circuits << typed.getKaelteleistungAlv(k).toDouble();
+    double share = 1;
+    for (int halving = 0; halving < kMostHalvings; ++halving) {
+        share /= 2;
+        filter = typed;
+        filter.Kaelteleistung = typed.Kaelteleistung * share;
+        QVector<double> shares = circuits;
+        for (double& circuit : shares)
+            circuit *= share;
+        if (!shares.isEmpty()) filter.setKaelteleistungAlv(shares);
+        filter.setLeistungOben(kBandOpenUpwards);
+        try {
+            const std::shared_ptr<Cls_ResultSet> set = configurator.search(request);
+            if (!set) return 0;
+            const double largest = std::max(set->d_LargestCapacityShort, largestCapacityShown(c, *set));
+            if (largest > 0) return largest;
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+/// How far the chosen series reach, for the message of a duty no unit meets: the request whose
+/// limits it names, the set whose removals it tells, and the largest capacity (SI) a unit that
+/// passes every other check gives under the duty's conditions (0: none).
+struct SeriesReach {
+    SearchRequest request;
+    std::shared_ptr<Cls_ResultSet> set;
+    double largest = 0;
+};
+
+/// The reach of the series the search rated; where it names no largest capacity, of the series
+/// rated without the air-volume window, and then at a share of the duty.
+SeriesReach seriesReach(Cls_Controler& c, Cls_Configurator* configurator, const SearchRequest& request,
+                        const std::shared_ptr<Cls_ResultSet>& set) {
+    SeriesReach reach{request, set, set->d_LargestCapacityShort};
+    if (reach.largest > 0 || configurator == nullptr) return reach;
+    if (auto wide = searchWithoutAirVolumeWindow(*configurator, request); wide && !holdsUnit(*wide->second))
+        reach = {wide->first, wide->second, wide->second->d_LargestCapacityShort};
+    // Only where the capacity alone removed every unit rated: a unit removed by another check
+    // is no sign of a duty out of the rating's range.
+    if (!(reach.largest > 0) && reach.set->b_AllRecDeleteByPower && reach.set->d_CapacityAsked > 0)
+        reach.largest = largestCapacityAtAShare(c, *configurator, reach.request);
+    return reach;
 }
 
 /// One line of a limit message: the units `l` removed and the limit in the user's units.
@@ -350,24 +446,18 @@ void Cls_Controler::finishSearch(const SearchRequest& request, const std::shared
             // A duty no unit reaches names how far the series reach, also where units that
             // would reach it fail another check (a brine pressure drop above its limit): the
             // largest that passes them all is named. A duty above every unit of an air-volume
-            // window finds none to rate: the series are rated without the window.
-            const SearchRequest* rated = &request;
-            std::shared_ptr<Cls_ResultSet> reach = set;
-            std::optional<std::pair<SearchRequest, std::shared_ptr<Cls_ResultSet>>> wide;
-            if (!set->b_AllRecDeleteByPower && !(set->d_LargestCapacityShort > 0) && AppConfigurator)
-                wide = searchWithoutAirVolumeWindow(*AppConfigurator, request);
-            if (wide && !holdsUnit(*wide->second) && wide->second->d_LargestCapacityShort > 0) {
-                rated = &wide->first;
-                reach = wide->second;
-            }
-            int16_t id = reach->b_AllRecDeleteByPower ? I_MsgKeinGeraetLeistung : I_MsgKeinGeraet;
+            // window finds none to rate: the series are rated without the window; one so far
+            // above that the rating refuses every unit, at a share of the duty.
+            const SeriesReach reach = seriesReach(*this, AppConfigurator.get(), request, set);
+            int16_t id = reach.set->b_AllRecDeleteByPower ? I_MsgKeinGeraetLeistung : I_MsgKeinGeraet;
             if (t == Cls_Definitions::I_LKR && UserData().Kaeltemittel == 744) id = I_MsgKeinGeraetR744;
             QString message = LoadString(id);
             if (id != I_MsgKeinGeraetR744)
-                if (const QString note = capacityReachNote(*this, *reach); !note.isEmpty())
+                if (const QString note = capacityReachNote(*this, reach.largest, reach.set->d_CapacityAsked);
+                    !note.isEmpty())
                     message += QStringLiteral("\n\n") + note;
             // The units below the duty were not all there were: the user's limits removed others.
-            if (const QString note = queryLimitNote(*this, *rated); !note.isEmpty())
+            if (const QString note = queryLimitNote(*this, reach.request); !note.isEmpty())
                 message += QStringLiteral("\n\n") + note;
             ShowMsgbox(message, frimo::kStyleExclamation);
         }

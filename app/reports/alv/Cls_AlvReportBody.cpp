@@ -234,13 +234,15 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
 
     // 11. and 12. Connections, materials, weights, note and version.
     const Connections connections = connectionTexts(d);
+    const frimo::report::ConnectionSizes shownConnections = frimo::report::connectionsInUnits(
+        c, {connections.inlet, connections.outlet, d.s_Anschl_Mass_Einh}, s);
     const std::pair<const char*, QString> materials[] = {
         {"Mass_Gew", label(3040)},
         {"Material", label(3041)},
         {"AnschE", label(3042)},
-        {"WAnschE", connections.inlet},
+        {"WAnschE", shownConnections.inlet},
         {"AnschA", label(3043)},
-        {"WAnschA", connections.outlet},
+        {"WAnschA", shownConnections.outlet},
         {"NGew", label(3044)},
         {"WNGew", d.s_Nettogewicht},
         {"Hoehe", label(2129)},
@@ -259,8 +261,8 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     for (const auto& [field, text] : materials)
         set(field, text);
     doc.setFieldChangeable(true);
-    set("M1_Rohr", d.s_Anschl_Mass_Einh);
-    set("M2_Rohr", d.s_Anschl_Mass_Einh);
+    set("M1_Rohr", shownConnections.unit);
+    set("M2_Rohr", shownConnections.unit);
     set("M1_Gew", unit("#7#"));
     set("M2_Gew", unit("#7#"));
     set("M1_H", unit("#3#"));

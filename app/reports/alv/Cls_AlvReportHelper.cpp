@@ -113,17 +113,17 @@ void Cls_AlvReportHelper::FormatAlv(Cls_AlvReportdata& d) const {
                                                c.LoadUnit(QStringLiteral("#8#"))) +
                        QStringLiteral(")");
 
+    // The capacity as the window shows its total: grouped, with the unit's decimals.
+    const QString capacityFormat = frimo::groupedPattern(uf8);
+
     // A point 2 of one blank is the unit's missing second speed.
     const bool first = !d.s_BArt1.isEmpty() && d.i_ANZ_DREH >= 1;
     const bool both = first && d.i_ANZ_DREH > 1 && !d.s_BArt2.trimmed().isEmpty();
     if (first) {
         d.s_BetrArt1 = d.s_BArt1;
-        d.s_VerFlLstg1 = f(plain(d.d_VerFlLstg1), QStringLiteral("0.00"));
+        d.s_VerFlLstg1 = f(d.d_VerFlLstg1, capacityFormat);
         d.s_LuftEin1 = airText;
-        if (both) {
-            d.s_VerFlLstg1 = f(d.s_VerFlLstg1, uf8);
-            d.s_LuftEin1 = f(d.s_LuftEin1, uf1);
-        }
+        if (both) d.s_LuftEin1 = f(d.s_LuftEin1, uf1);
         d.s_VerFlTemp1 = tcText;
         d.d_Straenge1 = frimo::parseLocaleNumber(f(plain(d.d_Straenge1), QStringLiteral("0")), s).value_or(0);
         d.s_Lwa1 = f(plain(d.i_Lwa1), QStringLiteral("0"));
@@ -132,7 +132,7 @@ void Cls_AlvReportHelper::FormatAlv(Cls_AlvReportdata& d) const {
         d.VTeff1 = d.s_tceffV1 + at;
     }
     if (both) {
-        d.s_VerFlLstg2 = f(f(plain(d.d_VerFlLstg2), QStringLiteral("0.00")), uf8);
+        d.s_VerFlLstg2 = f(d.d_VerFlLstg2, capacityFormat);
         d.s_LuftEin2 = f(f(airText, uf1), QStringLiteral("0.0"));
         d.s_VerFlTemp2 = tcText;
         d.s_Lwa2 = slash + f(plain(d.i_Lwa2), QStringLiteral("0"));

@@ -67,10 +67,25 @@ QString convertedMm(const Cls_LineReportHelper& h, int16_t mm) {
 
 QString connectionSize(const Cls_Controler& c, const QString& text, const QString& format,
                        const Separators& seps) {
-    static const QRegularExpression parts(QStringLiteral("^(\\d+\\s*[xX]\\s*)?(.*?)(\\**)$"));
+    // Blanks around the size and a second line after it ("2x28", "(2 circuits)") stay as they are.
+    static const QRegularExpression parts(
+        QStringLiteral("^(\\s*)(\\d+\\s*[xX]\\s*)?(.*?)(\\**)(\\s*|\\s*[\\r\\n].*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = parts.match(text);
     if (!m.hasMatch()) return text;
-    return m.captured(1) + formatted(c.LoadUnitVal(m.captured(2), 2), format, seps) + m.captured(3);
+    return m.captured(1) + m.captured(2) + formatted(c.LoadUnitVal(m.captured(3), 2), format, seps) +
+           m.captured(4) + m.captured(5);
+}
+
+ConnectionSizes connectionsInUnits(const Cls_Controler& c, const ConnectionSizes& catalogue,
+                                   const Separators& seps) {
+    const QString length = c.LoadUnit(QStringLiteral("#2#"));
+    if (catalogue.unit.trimmed() != QLatin1String("mm") || length == QLatin1String("mm")) return catalogue;
+    const QString format = c.LoadUnitFormat(2);
+    QString unit = catalogue.unit;
+    unit.replace(QLatin1String("mm"), length);
+    return {connectionSize(c, catalogue.inlet, format, seps),
+            connectionSize(c, catalogue.outlet, format, seps), unit};
 }
 
 QString altitudeText(const Cls_LineReportHelper& h, double metres) {

@@ -67,10 +67,20 @@ inline ModeText modeTexts(const Cls_LineReportHelper& h, ColumnModel* adapter) {
 /// A length in mm in the user's unit system, with the unit's pattern.
 QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);
 /// A connection size the catalogue writes in mm, in the user's length with `format`: a count of
-/// pipes before it ("2x 22") and note marks after it ("35*") stay as written around the size; a
-/// text that holds no size stays as it is.
+/// pipes before it ("2x 22"), note marks after it ("35*"), blanks around it and a second line
+/// ("2x28", then "(2 circuits)") stay as written around the size; a text that holds no size stays
+/// as it is.
 QString connectionSize(const Cls_Controler& c, const QString& text, const QString& format,
                        const Separators& seps);
+/// A unit's connection sizes and the label after them.
+struct ConnectionSizes {
+    QString inlet, outlet, unit;
+};
+/// The connections as the documents show them under the user's units: sizes the catalogue gives
+/// in mm in the unit system's length with its pattern and label, as connectionSize converts
+/// them; sizes in another unit (inches, a thread's name) and every size under SI units as given.
+ConnectionSizes connectionsInUnits(const Cls_Controler& c, const ConnectionSizes& catalogue,
+                                   const Separators& seps);
 /// The installation altitude (kept in metres) in the length the unit system names beside it
 /// (" #3# ": m or ft), as a whole number.
 QString altitudeText(const Cls_LineReportHelper& h, double metres);

@@ -205,13 +205,15 @@ void Cls_LKSReport::GenerateCommonBody() {
     locked({false, true});
 
     // 10. Dimensions, weight, materials, connections.
+    const frimo::report::ConnectionSizes shownConnections =
+        frimo::report::connectionsInUnits(c, {d.s_AnschlussEin, d.s_AnschlussAUS, d.s_Anschl_Mass_Einh}, s);
     const std::pair<const char*, QString> materials[] = {
         {"Mass_Gew", label(3040)},
         {"Material", label(3041)},
         {"AnschE", label(3042)},
-        {"WAnschE", QStringLiteral(" ") + d.s_AnschlussEin},
+        {"WAnschE", QStringLiteral(" ") + shownConnections.inlet},
         {"AnschA", label(3043)},
-        {"WAnschA", QStringLiteral(" ") + d.s_AnschlussAUS},
+        {"WAnschA", QStringLiteral(" ") + shownConnections.outlet},
         {"NGew", label(3044)},
         {"WNGew", fmt(d.s_Nettogewicht, 7)},
         {"Rohr", label(3045)},
@@ -232,9 +234,9 @@ void Cls_LKSReport::GenerateCommonBody() {
     locked({false, true});
 
     // 11. Unit labels of weights and connections.
-    F("M1_Rohr", unitCell("M1_Rohr", d.s_Anschl_Mass_Einh));
+    F("M1_Rohr", unitCell("M1_Rohr", shownConnections.unit));
     F("M1_Gew", unitCell("M1_Gew", unit("#7#")));
-    F("M2_Rohr", unitCell("M2_Rohr", d.s_Anschl_Mass_Einh));
+    F("M2_Rohr", unitCell("M2_Rohr", shownConnections.unit));
     F("M2_Gew", unitCell("M2_Gew", unit("#7#")));
     F("M1_H", unit(" #3# "));
     locked({false});

@@ -181,12 +181,14 @@ void Cls_PLKReport::GenerateCommonBody() {
     doc.setFieldChangeable(true);
 
     // Materials, connections, weights, version and altitude.
+    const frimo::report::ConnectionSizes shownConnections =
+        frimo::report::connectionsInUnits(c, {d.s_AnschlussEin, d.s_AnschlussAUS, d.s_Anschl_Mass_Einh}, s);
     fill({{"Mass_Gew", L(3040)},
           {"Material", L(3041)},
           {"AnschE", L(3042)},
-          {"WAnschE", d.s_AnschlussEin + QStringLiteral(" ")},
+          {"WAnschE", shownConnections.inlet + QStringLiteral(" ")},
           {"AnschA", L(3043)},
-          {"WAnschA", d.s_AnschlussAUS + QStringLiteral(" ")},
+          {"WAnschA", shownConnections.outlet + QStringLiteral(" ")},
           {"NGew", L(3044)},
           {"WNGew", formatted(d.s_Nettogewicht, pattern(7), s)},
           {"Rohr", L(3045)},
@@ -202,9 +204,9 @@ void Cls_PLKReport::GenerateCommonBody() {
     doc.setFieldChangeable(false);
     fill({{"Hoehe", L(2129)}, {"WHoehe", frimo::report::altitudeText(h, c.UserData().levelPLK)}});
     doc.setFieldChangeable(true);
-    fill({{"M1_Rohr", d.s_Anschl_Mass_Einh},
+    fill({{"M1_Rohr", shownConnections.unit},
           {"M1_Gew", unitLabel(7)},
-          {"M2_Rohr", d.s_Anschl_Mass_Einh},
+          {"M2_Rohr", shownConnections.unit},
           {"M2_Gew", unitLabel(7)},
           {"M1_H", c.LoadUnit(QStringLiteral(" #3# "))}});
     doc.setFieldChangeable(false);

@@ -177,12 +177,14 @@ void Cls_SrkReport::GenerateCommonBody() {
     QString connectionUnit;
     const QString connection = m_envt->getAnschlussSrk(d.si_Anschluss, d.i_AnschlussAnz, &connectionUnit);
     d.s_Anschl_Mass_Einh = connectionUnit;
+    const frimo::report::ConnectionSizes shownConnections =
+        frimo::report::connectionsInUnits(c, {connection, connection, connectionUnit}, s);
     fill({{"Mass_Gew", L(3040)},
           {"Material", L(3041)},
           {"AnschE", L(3042)},
-          {"WAnschE", connection},
+          {"WAnschE", shownConnections.inlet},
           {"AnschA", L(3043)},
-          {"WAnschA", connection},
+          {"WAnschA", shownConnections.outlet},
           {"NGew", L(3044)},
           {"WNGew", inUnit(d.s_Nettogewicht, 7)},
           {"Rohr", L(3045)},
@@ -198,9 +200,9 @@ void Cls_SrkReport::GenerateCommonBody() {
           {"WVersion", T(2040) + QStringLiteral(" ") + m_envt->getVersion()}});
     doc.setFieldChangeable(false);
     doc.setFieldChangeable(true);
-    fill({{"M1_Rohr", d.s_Anschl_Mass_Einh},
+    fill({{"M1_Rohr", shownConnections.unit},
           {"M1_Gew", unitLabel(7)},
-          {"M2_Rohr", d.s_Anschl_Mass_Einh},
+          {"M2_Rohr", shownConnections.unit},
           {"M2_Gew", unitLabel(7)},
           {"M1_H", c.LoadUnit(QStringLiteral(" #3# "))}});
 

@@ -20,6 +20,7 @@
 #include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/Globals.h"
+#include "core/model/GroupedPattern.h"
 #include "core/model/NumberFormat.h"
 #include "core/model/ProgramPaths.h"
 #include "core/model/uctr_Units.h"
@@ -628,8 +629,12 @@ TEST_F(LineWindows, InTheProfiSelectionAProfiEntryThatIsNoNumberStopsTheSearch) 
 // band finds other rows: there a duty puts the largest unit shown just inside the band's lower
 // edge (upper edge open) until no larger unit comes. Just above the dry cooler's largest its
 // larger units fail their brine pressure drop: the message names the largest all the same (it
-// said only that no unit has the required features). A dry cooler's capacity grows with the
-// duty's brine flow: its largest is read at the duty (324 kW, the largest unit about 241 kW).
+// said only that no unit has the required features). The dry cooler's largest is read at the
+// duty (324 kW, the largest unit that passes its brine checks about 241 kW).
+// Far above the reach (3.5 times the largest) the same largest is named with a split over four
+// units: the dry cooler's air-volume window held only larger units that fail their brine
+// velocity, and the condenser's library refuses every unit at a duty that far above it (both
+// named nothing).
 TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASplit) {
     const struct {
         const char* name;
@@ -683,8 +688,8 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
             double above = 0;
             double largest = -1;
             if (l.dutyKw > 0) {
-                // A dry cooler's capacity grows with the brine flow of the duty: the largest is
-                // read at the duty itself, with the band open downwards.
+                // The dry cooler's larger units fail their brine checks: the largest is read at
+                // the duty itself, with the band open downwards.
                 above = std::round(controller->LoadUnitVal(l.dutyKw, Cls_Units::kUnitCapacity).toDouble());
                 largest = largestShown(above, "100", upperWas);
                 ASSERT_GT(largest, 0) << messages().join(" | ").toStdString();
@@ -711,7 +716,8 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
                 above = std::round(largest / 0.72);
             }
 
-            for (const double asked : {above}) {
+            const double farAbove = std::round(3.5 * largest);
+            for (const double asked : {above, farAbove}) {
                 SCOPED_TRACE(asked);
                 boxes.boxes.clear();
                 EXPECT_LT(largestShown(asked, "25", upperWas), 0);
@@ -728,6 +734,12 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
                 const QRegularExpressionMatch m = reach.match(message);
                 ASSERT_TRUE(m.hasMatch()) << message.toStdString();
                 EXPECT_NEAR(number(m.captured(1)), largest, 0.005 * largest) << message.toStdString();
+                // Grouped as the window shows its total duty (it read "564638 Btu/h").
+                const QString grouped =
+                    frimo::groupedPattern(controller->LoadUnitFormat(Cls_Units::kUnitCapacity));
+                const frimo::Separators seps = controller->Envirement().separators();
+                EXPECT_EQ(m.captured(1), frimo::formatNumber(number(m.captured(1)), grouped, seps));
+                EXPECT_EQ(m.captured(4), frimo::formatNumber(number(m.captured(4)), grouped, seps));
                 EXPECT_EQ(m.captured(2), unit);
                 const int units = int(std::ceil(asked / largest));
                 EXPECT_EQ(m.captured(3).toInt(), units) << message.toStdString();

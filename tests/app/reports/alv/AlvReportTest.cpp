@@ -488,8 +488,8 @@ TEST_F(AlvReport, TheDutyBesideTceffIsGroupedAndKeptWholeWithItsUnit) {
                 QString cell = unitlabels::fields(*doc).value(QStringLiteral("WVTeff1"));
                 cell.remove(QChar(0x2060)); // joins, drawn as nothing
                 const QString expected = QStringLiteral("(") + text(2177) + QStringLiteral(" ") +
-                                         frimo::formatNumber(shown, pattern, seps) +
-                                         QChar(0x00A0) + unit + QStringLiteral(")");
+                                         frimo::formatNumber(shown, pattern, seps) + QChar(0x00A0) + unit +
+                                         QStringLiteral(")");
                 if (system == 2) {
                     EXPECT_TRUE(cell.endsWith(expected))
                         << cell.toStdString() << " / " << expected.toStdString();
@@ -516,6 +516,35 @@ TEST_F(AlvReport, TheDutyBesideTceffIsGroupedAndKeptWholeWithItsUnit) {
                     form->close();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
+}
+
+// The one-circuit documents under US units: the capacity as the window shows its total
+// (grouped, the unit's decimals: it printed "204898,58") and the connections in inches with
+// their label, as the documents of several circuits give them (they stood in mm); SI as before.
+TEST_F(AlvReport, UnderUsUnitsTheCapacityIsGroupedAndTheConnectionsAreInInches) {
+    for (const int16_t system : {int16_t(1), int16_t(2)})
+        for (const bool offer : {false, true}) {
+            SCOPED_TRACE(QString("system %1, %2").arg(system).arg(offer ? "offer" : "sheet").toStdString());
+            ASSERT_NO_FATAL_FAILURE(open(D::I_Sp_D));
+            ASSERT_NO_FATAL_FAILURE(search(1, "60", system));
+            ASSERT_TRUE(choose("CQV 2-02D")) << messages().join(" | ").toStdString();
+            ASSERT_NO_FATAL_FAILURE(openDialog());
+            ReportDocument* doc = document(offer);
+            ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+            const QMap<QString, QString> shown = unitlabels::fields(*doc);
+            const bool us = system == 2;
+            const QRegularExpression capacity(us ? QStringLiteral(R"(^\d{1,3}(\.\d{3})+$)")
+                                                 : QStringLiteral(R"(^\d{1,3},\d{2}$)"));
+            EXPECT_TRUE(capacity.match(shown.value("WVL1")).hasMatch()) << shown.value("WVL1").toStdString();
+            // The catalogue's 35 and 28 mm.
+            EXPECT_EQ(shown.value("WAnschE"), us ? QStringLiteral("1,38 ") : QStringLiteral("35 "));
+            EXPECT_EQ(shown.value("WAnschA"), us ? QStringLiteral("1,10 ") : QStringLiteral("28 "));
+            for (const char* label : {"M1_Rohr", "M2_Rohr"})
+                EXPECT_EQ(shown.value(label), us ? QStringLiteral("in") : QStringLiteral("mm")) << label;
+            for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
+                form->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
 }
 
 TEST_F(AlvReport, TheSecondSpeedFillsItsOwnColumnInEveryUnitSystem) {
