@@ -366,30 +366,64 @@ bool withoutTurbulence(double Re, bool laminar, double& friction, bool& found) {
     return true;
 }
 
+// How friction model `model` forms its factor at Re: a closed form (no flow, laminar flow,
+// copper's Blasius band; no model at all gives 0), or Colebrook's equation with the tube's
+// relative roughness. found false where Re has no factor.
+struct FrictionForm {
+    bool found = true;
+    bool closed = true;
+    double friction = 0;  // the closed form's factor
+    double roughness = 0; // Colebrook's relative roughness
+};
+
+FrictionForm frictionForm(int16_t model, float innerDia, double Re) {
+    FrictionForm form;
+    switch (model) {
+    case kFrictionCopper:
+        // Laminar below the same Reynolds number as the other tube materials, where 64 / Re and
+        // Colebrook agree within a few percent.
+        if (withoutTurbulence(Re, Re < kLaminarFrictionBelowRe, form.friction, form.found)) return form;
+        if (Re > kBlasiusAboveRe && Re < kBlasiusBelowRe) {
+            form.friction = 0.3164 / std::pow(Re, 0.25);
+            return form;
+        }
+        form.roughness = 0.0015 / innerDia;
+        break;
+    case kFrictionModel2:
+    case kFrictionModel3:
+        if (withoutTurbulence(
+                Re, model == kFrictionModel2 ? Re < kLaminarFrictionBelowRe : Re <= kLaminarFrictionBelowRe,
+                form.friction, form.found))
+            return form;
+        form.roughness = 0.05 / innerDia;
+        break;
+    default:
+        return form;
+    }
+    form.closed = false;
+    return form;
+}
+
+bool frictionFactor(int16_t model, float innerDia, double Re, double& friction) {
+    const FrictionForm form = frictionForm(model, innerDia, Re);
+    if (!form.found) return false;
+    if (!form.closed) return ColebrookFriction(form.roughness, Re, friction);
+    friction = form.friction;
+    return true;
+}
+
 } // namespace
 
 bool TubeFrictionFactor(float innerDia, double Re, double& friction) {
-    // Laminar below the same Reynolds number as the other tube materials, where 64 / Re and
-    // Colebrook agree within a few percent.
-    bool found = false;
-    if (withoutTurbulence(Re, Re < kLaminarFrictionBelowRe, friction, found)) return found;
-    if (Re > 4580 && Re < 44900) {
-        friction = 0.3164 / std::pow(Re, 0.25);
-        return true;
-    }
-    return ColebrookFriction(0.0015 / innerDia, Re, friction);
+    return frictionFactor(kFrictionCopper, innerDia, Re, friction);
 }
 
 bool FrictionFactorModel2(float innerDia, double Re, double& friction) {
-    bool found = false;
-    if (withoutTurbulence(Re, Re < kLaminarFrictionBelowRe, friction, found)) return found;
-    return ColebrookFriction(0.05 / innerDia, Re, friction);
+    return frictionFactor(kFrictionModel2, innerDia, Re, friction);
 }
 
 bool FrictionFactorModel3(float innerDia, double Re, double& friction) {
-    bool found = false;
-    if (withoutTurbulence(Re, Re <= kLaminarFrictionBelowRe, friction, found)) return found;
-    return ColebrookFriction(0.05 / innerDia, Re, friction);
+    return frictionFactor(kFrictionModel3, innerDia, Re, friction);
 }
 
 namespace {
@@ -434,36 +468,12 @@ bool TubePressureDropBounds(float innerDia, uint32_t Li, int16_t bendAllowance, 
                             int16_t Pakete, double density, int16_t RL, int16_t RR, int16_t frictionModel,
                             float velocity, float X, double& low, double& high) {
     const double Re = ReynoldsNumber(innerDia, kinematicViscosity, velocity);
-    double friction = 0;
-    bool found = true;
-    bool closed = false; // a closed form: the factor itself
-    switch (frictionModel) {
-    case kFrictionCopper:
-        if (withoutTurbulence(Re, Re < kLaminarFrictionBelowRe, friction, found) ||
-            (Re > 4580 && Re < 44900)) {
-            closed = true;
-            found = TubeFrictionFactor(innerDia, Re, friction);
-        } else if (!colebrookBounds(0.0015 / innerDia, Re, low, high)) {
-            return false;
-        }
-        break;
-    case kFrictionModel2:
-    case kFrictionModel3:
-        if (withoutTurbulence(Re,
-                              frictionModel == kFrictionModel2 ? Re < kLaminarFrictionBelowRe
-                                                               : Re <= kLaminarFrictionBelowRe,
-                              friction, found)) {
-            closed = true;
-        } else if (!colebrookBounds(0.05 / innerDia, Re, low, high)) {
-            return false;
-        }
-        break;
-    default:
-        closed = true;
-        break;
-    }
-    if (!found) return false;
-    if (closed) low = high = friction;
+    const FrictionForm form = frictionForm(frictionModel, innerDia, Re);
+    if (!form.found) return false;
+    if (form.closed)
+        low = high = form.friction;
+    else if (!colebrookBounds(form.roughness, Re, low, high))
+        return false;
     low = dropWith(low, innerDia, Li, bendAllowance, Pakete, density, RL, RR, velocity, X);
     high = dropWith(high, innerDia, Li, bendAllowance, Pakete, density, RL, RR, velocity, X);
     return std::isfinite(low) && std::isfinite(high);
@@ -472,23 +482,10 @@ bool TubePressureDropBounds(float innerDia, uint32_t Li, int16_t bendAllowance, 
 bool TubePressureDrop(float innerDia, uint32_t Li, int16_t bendAllowance, double kinematicViscosity,
                       int16_t Pakete, double density, int16_t RL, int16_t RR, int16_t frictionModel,
                       float velocity, float X, double& pressureDrop) {
-    const double Re = ReynoldsNumber(innerDia, kinematicViscosity, velocity);
     double friction = 0;
-    bool found = true;
-    switch (frictionModel) {
-    case kFrictionCopper:
-        found = TubeFrictionFactor(innerDia, Re, friction);
-        break;
-    case kFrictionModel2:
-        found = FrictionFactorModel2(innerDia, Re, friction);
-        break;
-    case kFrictionModel3:
-        found = FrictionFactorModel3(innerDia, Re, friction);
-        break;
-    default:
-        break;
-    }
-    if (!found) return false;
+    if (!frictionFactor(frictionModel, innerDia, ReynoldsNumber(innerDia, kinematicViscosity, velocity),
+                        friction))
+        return false;
     pressureDrop = dropWith(friction, innerDia, Li, bendAllowance, Pakete, density, RL, RR, velocity, X);
     return true;
 }

@@ -101,6 +101,11 @@ inline constexpr int16_t kFrictionModel3 = 3;
 
 /// The Reynolds number below which the friction factors are laminar, 64 / Re (model 3 also at it).
 inline constexpr double kLaminarFrictionBelowRe = 986;
+/// Copper tubes take Blasius' form 0.3164 / Re^0.25 strictly between these Reynolds numbers.
+inline constexpr double kBlasiusAboveRe = 4580;
+inline constexpr double kBlasiusBelowRe = 44900;
+/// The Reynolds numbers at which a friction factor changes its form.
+inline constexpr double kFrictionFormSteps[] = {kLaminarFrictionBelowRe, kBlasiusAboveRe, kBlasiusBelowRe};
 /// Darcy friction factors: 64 / Re in laminar flow, 0 without flow. False for a negative Re or
 /// one that is no number, and when the Colebrook iteration they use above it does not settle.
 bool TubeFrictionFactor(float innerDia, double Re, double& friction);

@@ -366,9 +366,6 @@ bool close(const SlkDuty& d, const InletAir& inlet, const BrinePropertyRecord& b
     return true;
 }
 
-// The Reynolds numbers at which the tube's friction factor changes its form.
-constexpr double kFrictionSteps[] = {kLaminarFrictionBelowRe, 4580.0, 44900.0};
-
 // The brine side with X circuits over the capacities [low, high] (kW), as the rating forms it at
 // a capacity: the velocity, and whether the pressure drop over the range lies above or below a
 // limit. Both rise with the flow, the pressure drop but for the steps of the friction
@@ -410,7 +407,7 @@ struct BrineSideRange {
     double firstStepAbove(double q) const {
         const float from = velocity(q);
         double step = std::numeric_limits<double>::infinity();
-        for (const double Re : kFrictionSteps) {
+        for (const double Re : kFrictionFormSteps) {
             const double w = Re * b.Ny / (c.pattern.innerDia * 1000);
             if (w > from) step = std::min(step, q * w / from);
         }
@@ -424,7 +421,7 @@ struct BrineSideRange {
         const auto beyond = [&](float w) { return dropBeyondAt(w, above, limit); };
         if (!beyond(above ? from : to)) return false;
         const double innerDia = c.pattern.innerDia;
-        for (const double Re : kFrictionSteps) {
+        for (const double Re : kFrictionFormSteps) {
             float at = static_cast<float>(Re * b.Ny / (innerDia * 1000));
             if (!(at > from && at < to)) continue;
             for (int i = 0; i < 2; ++i)

@@ -830,8 +830,8 @@ TEST(PLKQRH, AirTooLittleForTheCoilGivesNoMoreThanItsOwnHeat) {
         float n, tL1, tR2;
     } cases[] = {{kR404A, 20, -20, -40}, {kR717, 4, 10, -32}, {kR717, 2, -20, -40}, {kR717, 8, 0, -40}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "R" << c.refrigerant << ", n " << c.n << ", " << c.tL1 << " / "
-                                        << c.tR2 << " °C");
+        SCOPED_TRACE(testing::Message()
+                     << "R" << c.refrigerant << ", n " << c.n << ", " << c.tL1 << " / " << c.tR2 << " °C");
         Duty d;
         d.refrigerant = c.refrigerant;
         d.n = c.n;
