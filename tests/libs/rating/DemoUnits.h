@@ -19,6 +19,22 @@ struct CoilUnit {
     float X;
 };
 
+/// A catalogue pump-circulation air cooler of that coil: copper tubes.
+inline PlkEingabe pumpCoil(const CoilUnit& u) {
+    PlkEingabe in{};
+    in.Flaeche = u.A;
+    in.la_tat = u.la;
+    in.Li = u.Li;
+    in.Pakete = u.packs;
+    in.RL = u.tubes;
+    in.Rohrsys = u.pattern;
+    in.RR = u.rows;
+    in.TMat = 1;
+    in.LuftStrom = u.VL;
+    in.x = u.X;
+    return in;
+}
+
 /// A catalogue brine air cooler of that coil: smooth copper tubes, the count fixed.
 inline SlkEingabe brineCoil(const CoilUnit& u) {
     SlkEingabe in{};

@@ -35,21 +35,6 @@ constexpr Unit kUnits[] = {
     {191.1, 10.0f, 1, 155050, 4, 16, 5500, 92750, 8}, {191.1, 10.0f, 1, 155050, 4, 16, 5500, 92750, 16},
 };
 
-PlkEingabe coil(const Unit& u) {
-    PlkEingabe in{};
-    in.Flaeche = u.A;
-    in.la_tat = u.la;
-    in.Li = u.Li;
-    in.Pakete = u.packs;
-    in.RL = u.tubes;
-    in.Rohrsys = u.pattern;
-    in.RR = u.rows;
-    in.TMat = 1;
-    in.LuftStrom = u.VL;
-    in.x = u.X;
-    return in;
-}
-
 struct Duty {
     int32_t refrigerant;
     float phi, tL1, t0;
@@ -141,7 +126,7 @@ TEST(PumpRatingStart, OneCapacityFromEveryStartOnCatalogueUnits) {
         for (const Export e : kExports) {
             const std::string what = d.text() + " export " + std::to_string(static_cast<int>(e)) + " VL " +
                                      std::to_string(u.VL) + " X " + std::to_string(u.X);
-            const Rated own = rate(e, d, coil(u), 1000);
+            const Rated own = rate(e, d, demo::pumpCoil(u), 1000);
             if (!own.ok) {
                 ++refusals[own.status];
                 continue;
@@ -149,7 +134,7 @@ TEST(PumpRatingStart, OneCapacityFromEveryStartOnCatalogueUnits) {
             ++rated;
             const auto request = static_cast<float>(factor * own.out.Qo);
             for (const double start : {0.1, 1.0, 10.0}) {
-                PlkEingabe in = coil(u);
+                PlkEingabe in = demo::pumpCoil(u);
                 const Rated r = rate(e, d, in, static_cast<float>(start * request));
                 ASSERT_TRUE(r.ok) << what << " start " << start * request << " status " << r.status;
                 EXPECT_NEAR(r.out.Qo, own.out.Qo, 0.002 * own.out.Qo) << what << " start " << start * request;
@@ -178,9 +163,9 @@ TEST(PumpRatingStart, OneCapacityFromEveryStartOnCatalogueUnits) {
 TEST(PumpRatingStart, TheAnswerDoesNotFollowTheStart) {
     PlkEingabe demo18 = demo::pumpAirCooler();
     demo18.x = 18;
-    const PlkEingabe smallCoil = coil({4.36, 7.0f, 2, 102525, 3, 8, 450, 2260, 8});
-    const PlkEingabe patternCoil = coil({10.86, 7.0f, 1, 102525, 4, 12, 1120, 5328, 6});
-    PlkEingabe fewCircuits = coil({171.63, 7.0f, 1, 153838, 6, 18, 3600, 38640, 3});
+    const PlkEingabe smallCoil = demo::pumpCoil({4.36, 7.0f, 2, 102525, 3, 8, 450, 2260, 8});
+    const PlkEingabe patternCoil = demo::pumpCoil({10.86, 7.0f, 1, 102525, 4, 12, 1120, 5328, 6});
+    PlkEingabe fewCircuits = demo::pumpCoil({171.63, 7.0f, 1, 153838, 6, 18, 3600, 38640, 3});
     fewCircuits.TMat = 2;
     const struct {
         const char* what;
