@@ -19,9 +19,9 @@ struct CoilUnit {
     float X;
 };
 
-/// A catalogue pump-circulation air cooler of that coil: copper tubes.
-inline PlkEingabe pumpCoil(const CoilUnit& u) {
-    PlkEingabe in{};
+/// The coil's fields a pump and a brine air cooler's input records share: copper tubes.
+template <class Record> Record coilRecord(const CoilUnit& u) {
+    Record in{};
     in.Flaeche = u.A;
     in.la_tat = u.la;
     in.Li = u.Li;
@@ -30,6 +30,12 @@ inline PlkEingabe pumpCoil(const CoilUnit& u) {
     in.Rohrsys = u.pattern;
     in.RR = u.rows;
     in.TMat = 1;
+    return in;
+}
+
+/// A catalogue pump-circulation air cooler of that coil.
+inline PlkEingabe pumpCoil(const CoilUnit& u) {
+    PlkEingabe in = coilRecord<PlkEingabe>(u);
     in.LuftStrom = u.VL;
     in.x = u.X;
     return in;
@@ -37,15 +43,7 @@ inline PlkEingabe pumpCoil(const CoilUnit& u) {
 
 /// A catalogue brine air cooler of that coil: smooth copper tubes, the count fixed.
 inline SlkEingabe brineCoil(const CoilUnit& u) {
-    SlkEingabe in{};
-    in.Flaeche = u.A;
-    in.la_tat = u.la;
-    in.Li = u.Li;
-    in.Pakete = u.packs;
-    in.RL = u.tubes;
-    in.Rohrsys = u.pattern;
-    in.RR = u.rows;
-    in.TMat = 1;
+    SlkEingabe in = coilRecord<SlkEingabe>(u);
     in.TubeType = 1;
     in.VL = u.VL;
     in.X = u.X;
