@@ -42,6 +42,16 @@ AlphaInside::AlphaInside(float innerDia, double lambda, int32_t Li, double Pr, i
     m_lengthTerm = 1 + std::pow(innerDia / L, kTwoThirds);
 }
 
+AlphaInside AlphaInside::withCircuits(int32_t Li, int16_t RL, int16_t RR, float X) const {
+    AlphaInside other = *this;
+    other.m_limitsKnown = false;
+    other.m_length = CircuitLengthMm(static_cast<uint32_t>(Li), RL, RR, X);
+    if (other.m_length == m_length) return other;
+    const double L = other.m_length;
+    other.m_lengthTerm = 1 + std::pow(m_innerDia / L, kTwoThirds);
+    return other;
+}
+
 AlphaInside::Form AlphaInside::laminarForm(double Re) const {
     const double Gz = m_innerDia * m_Pr * Re / m_length;
     const double rising = std::pow(Gz, 0.8);
@@ -85,7 +95,10 @@ double AlphaInside::turbulent(double Re) const {
 
 void AlphaInside::select(double Re, int16_t* Equat, double* alphaInside) const {
     double exponent = 0;
-    select(Re, Equat, alphaInside, &exponent);
+    if (m_limitsKnown)
+        select(Re, m_handover, m_takeover, Equat, alphaInside, &exponent);
+    else
+        select(Re, Equat, alphaInside, &exponent);
 }
 
 void AlphaInside::select(double Re, int16_t* Equat, double* alphaInside, double* exponent) const {
@@ -238,6 +251,12 @@ double formTurbulentTakeover(double Pr) {
 
 double AlphaInside::turbulentTakeover() const {
     return TurbulentTakeover(m_Pr);
+}
+
+void AlphaInside::knowLimits(double takeover) {
+    m_handover = laminarHandover(takeover);
+    m_takeover = takeover;
+    m_limitsKnown = true;
 }
 
 double AlphaInside::laminarHandover(double takeover) const {

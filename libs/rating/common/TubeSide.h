@@ -42,6 +42,8 @@ bool AlphaInsideSelect(float innerDia, double lambda, int32_t Li, double Pr, dou
 class AlphaInside {
 public:
     AlphaInside(float innerDia, double lambda, int32_t Li, double Pr, int16_t RL, int16_t RR, float X);
+    /// The same tube and fluid with X circuits: the terms of the fluid are kept, not formed again.
+    AlphaInside withCircuits(int32_t Li, int16_t RL, int16_t RR, float X) const;
     double laminar(double Re) const;
     double transition(double Re) const;
     double turbulent(double Re) const;
@@ -62,6 +64,10 @@ public:
     double laminarHandover(double takeover) const;
     /// TurbulentTakeover(Pr).
     double turbulentTakeover() const;
+    /// Forms the handover for `takeover` (TurbulentTakeover(Pr)) and keeps both, so that
+    /// select(Re, Equat, alphaInside) forms only the correlation it takes, to the same values.
+    /// Worth it where many flows are rated with one set of properties.
+    void knowLimits(double takeover);
 
 private:
     // Nu of each correlation and its local exponent d ln Nu / d ln Re; the values are those of
@@ -76,6 +82,8 @@ private:
     /// laminarHandover, formed.
     double formLaminarHandover(double takeover) const;
 
+    bool m_limitsKnown = false;
+    double m_handover = 0, m_takeover = 0;
     float m_innerDia;
     double m_lambda;
     double m_Pr;

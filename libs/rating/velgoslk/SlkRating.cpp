@@ -487,14 +487,17 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         start.dryKnown = true;
     }
     const double takeover = TurbulentTakeover(b.Prandtl);
+    // The tube side's terms of the brine, the same for every circuit count.
+    const AlphaInside brineInside(p.innerDia, b.Lambda, static_cast<int32_t>(c.Li), b.Prandtl, in.RL, in.RR,
+                                  in.X);
     const auto list = circuitBuffer(in);
     for (int restart = 0;; ++restart) {
         if (restart > kCircuitChanges) {
             status = kStatusCapacityNotSettled;
             return false;
         }
-        const AlphaInside inside(p.innerDia, b.Lambda, static_cast<int32_t>(c.Li), b.Prandtl, in.RL, in.RR,
-                                 X);
+        AlphaInside inside = brineInside.withCircuits(static_cast<int32_t>(c.Li), in.RL, in.RR, X);
+        inside.knowLimits(takeover);
         // The coil at an assumed capacity: the brine flow that carries it sets the tube side, the
         // air that gives it the outlet; each evaluation starts from the same state.
         Rounds last;
@@ -579,8 +582,15 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         SteepBand steep = steepBand(
             inside, takeover,
             ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X)));
-        if (v == Variant::BrineLibrary && steep.from > least)
-            steep.passesMore = steep.from <= floor || bound.passesMoreAt(steep.from);
+        // Where the bound shows the coil passing more than assumed from the band's lower end up,
+        // the search starts where it stops showing it: no balance lies below. Laid from the band
+        // alone (not from the circuit choice's floor), so that a count's capacity is the same
+        // whether it was chosen or given.
+        if (v == Variant::BrineLibrary && steep.from > least) {
+            const double above = bound.balanceFloor(steep.from, most, [](double) { return false; });
+            steep.passesMore = above > 0 || bound.passesMoreAt(steep.from);
+            if (above > steep.from) steep.from = above;
+        }
         const CapacityResult found =
             SearchCapacity(surplus, startQ, least, most, kCapacityRounds, steep, decides);
         if (found.end == CapacityEnd::Decided) {

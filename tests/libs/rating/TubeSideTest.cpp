@@ -271,6 +271,34 @@ TEST(AlphaInside, WithItsLimitsKnownTheSameCorrelationAndValueAsTheFullSelection
     }
 }
 
+// Formed for another circuit count from one fluid's terms, with its limits known: every
+// correlation, the handover and the selection as if formed anew for that count.
+TEST(AlphaInside, ForAnotherCircuitCountTheSameAsFormedAnewForIt) {
+    for (const TubeCase& c : kTubeCases) {
+        for (const float from : {1.0f, c.X, 2 * c.X}) {
+            SCOPED_TRACE(testing::Message()
+                         << "Pr " << c.Pr << " Li " << c.Li << " X " << c.X << " from " << from);
+            const AlphaInside anew(9.65f, 0.5, c.Li, c.Pr, c.RL, c.RR, c.X);
+            AlphaInside moved =
+                AlphaInside(9.65f, 0.5, c.Li, c.Pr, c.RL, c.RR, from).withCircuits(c.Li, c.RL, c.RR, c.X);
+            const double takeover = TurbulentTakeover(c.Pr);
+            ASSERT_EQ(moved.laminarHandover(takeover), anew.laminarHandover(takeover));
+            moved.knowLimits(takeover);
+            for (double Re = 300; Re < 30000; Re *= 1.01) {
+                ASSERT_EQ(moved.laminar(Re), anew.laminar(Re)) << Re;
+                ASSERT_EQ(moved.transition(Re), anew.transition(Re)) << Re;
+                ASSERT_EQ(moved.turbulent(Re), anew.turbulent(Re)) << Re;
+                int16_t known = kEquatNone, full = kEquatNone;
+                double knownAlpha = 0, fullAlpha = 0;
+                moved.select(Re, &known, &knownAlpha);
+                anew.select(Re, &full, &fullAlpha);
+                ASSERT_EQ(known, full) << Re;
+                ASSERT_EQ(knownAlpha, fullAlpha) << Re;
+            }
+        }
+    }
+}
+
 TEST(AlphaInside, LocalExponentsAgreeWithFiniteDifferences) {
     constexpr double h = 1e-5;
     for (const TubeCase& c : kTubeCases) {

@@ -179,6 +179,7 @@ TEST(BrineRatingStart, TheAnswerDoesNotFollowTheStart) {
     const SlkEingabe twoPacks = demo::brineCoil({66.65, 10.0f, 2, 123535, 6, 8, 2600, 20280, 16});
     SlkEingabe grooved = demo::brineCoil({7.44, 7.0f, 1, 103535, 4, 10, 500, 3900, 4});
     grooved.TubeType = 2;
+    const SlkEingabe threeBalances = demo::brineCoil({10.91, 7.0f, 1, 102525, 3, 10, 1800, 7980, 10});
     const struct {
         Duty d;
         SlkEingabe in;
@@ -189,6 +190,7 @@ TEST(BrineRatingStart, TheAnswerDoesNotFollowTheStart) {
         {{10, 35, 85, 24.5f, 14.2f, 18.2f}, catalogue, 5.85f, slkqrh},
         {{10, 45, 81, 30.0f, 18.4f, 25.8f}, twoPacks, 17.46f, slkqrh2},
         {{10, 25, 70, 19.6f, 9.8f, 13.6f}, grooved, 2.077f, slkqrh2},
+        {{1, 0, 89, 22.2f, 10.6f, 17.4f}, threeBalances, 3.786f, slkqrh},
     };
     for (const auto& c : cases) {
         const Rated reference = c.rate(c.d, c.in, 1000);

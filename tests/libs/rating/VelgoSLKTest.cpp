@@ -531,6 +531,8 @@ TEST(SLKQRH, TheChosenCountHasTheCapacityOfItsOwnRatingWhateverCountsCameBefore)
         float expectedX;
     } cases[] = {
         {"raised three times, twice without a rating", Duty{}, 0.3f, 5, 1, 7},
+        {"raised, lowered back and raised again", Duty{}, 0.3f, 5, 4, 7},
+        {"lowered and raised back", Duty{}, 0.3f, 5, 7, 7},
         {"raised once", warmedBy8, 2, 10, 1, 2},
         {"lowered twice", warmedBy8, 5, 10, 4, 1},
         {"lowered twice from the top of the list", warmedBy8, 1, 10, 28, 8},
