@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace rating {
@@ -496,6 +497,71 @@ bool TubePressureDropBounds(float innerDia, uint32_t Li, int16_t bendAllowance, 
     low = dropWith(low, innerDia, Li, bendAllowance, Pakete, density, RL, RR, velocity, X);
     high = dropWith(high, innerDia, Li, bendAllowance, Pakete, density, RL, RR, velocity, X);
     return std::isfinite(low) && std::isfinite(high);
+}
+
+TubeDropSide::TubeDropSide(float innerDia, uint32_t Li, int16_t bendAllowance, double kinematicViscosity,
+                           int16_t Pakete, double density, int16_t RL, int16_t RR, int16_t frictionModel,
+                           float X)
+    : m_innerDia(innerDia), m_Li(Li), m_bendAllowance(bendAllowance), m_ny(kinematicViscosity),
+      m_Pakete(Pakete), m_density(density), m_RL(RL), m_RR(RR), m_model(frictionModel), m_X(X) {}
+
+bool TubeDropSide::beyondAt(float w, bool above, double limit) const {
+    if (m_asked.known && m_asked.w == w && m_asked.above == above && m_asked.limit == limit)
+        return m_asked.beyond;
+    m_asked = {true, w, above, limit, formBeyondAt(w, above, limit)};
+    return m_asked.beyond;
+}
+
+bool TubeDropSide::formBeyondAt(float w, bool above, double limit) const {
+    double low = 0, high = 0;
+    if (TubePressureDropBounds(m_innerDia, m_Li, m_bendAllowance, m_ny, m_Pakete, m_density, m_RL, m_RR,
+                               m_model, w, m_X, low, high)) {
+        if (above ? low > limit : high < limit) return true;
+        if (above ? !(high > limit) : !(low < limit)) return false;
+    }
+    double drop = 0;
+    if (!TubePressureDrop(m_innerDia, m_Li, m_bendAllowance, m_ny, m_Pakete, m_density, m_RL, m_RR, m_model,
+                          w, m_X, drop))
+        return false;
+    return above ? drop > limit : drop < limit;
+}
+
+double TubeDropSide::stepVelocity(double Re) const {
+    return Re * m_ny / (m_innerDia * 1000);
+}
+
+bool TubeDropSide::beyond(float from, float to, bool above, double limit) const {
+    if (!beyondAt(above ? from : to, above, limit)) return false;
+    // Over the range the drop is least at the low end and at the first velocity after each step,
+    // largest at the high end and at the last velocity before each step. A velocity whose
+    // Reynolds number is the step's own may belong to either form (the models draw the line on
+    // different sides): looked at too.
+    const auto reynolds = [&](float w) { return ReynoldsNumber(m_innerDia, m_ny, w); };
+    const auto up = [](float w) { return std::nextafter(w, std::numeric_limits<float>::max()); };
+    const auto down = [](float w) { return std::nextafter(w, 0.0f); };
+    for (const double step : kFrictionFormSteps) {
+        auto at = static_cast<float>(stepVelocity(step));
+        if (!(at > from && at < to)) continue;
+        for (int i = 0; i < 3; ++i)
+            at = down(at);
+        // The floats around the step, lowest first; should none lie at the step's edge (the step
+        // formed a few floats away), every one of them is looked at.
+        float window[7];
+        bool edgeSeen = false;
+        for (float& w : window) {
+            w = at, at = up(at);
+            const double Re = reynolds(w);
+            const double beside = reynolds(above ? down(w) : up(w));
+            const bool edge =
+                Re == step || (above ? beside <= step && Re > step : beside >= step && Re < step);
+            edgeSeen = edgeSeen || edge;
+            if (edge && w > from && w < to && !beyondAt(w, above, limit)) return false;
+        }
+        if (!edgeSeen)
+            for (const float w : window)
+                if (w > from && w < to && !beyondAt(w, above, limit)) return false;
+    }
+    return true;
 }
 
 bool TubePressureDrop(float innerDia, uint32_t Li, int16_t bendAllowance, double kinematicViscosity,

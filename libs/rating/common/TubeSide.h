@@ -141,4 +141,42 @@ bool TubePressureDropBounds(float innerDia, uint32_t Li, int16_t bendAllowance, 
                             int16_t Pakete, double density, int16_t RL, int16_t RR, int16_t frictionModel,
                             float velocity, float X, double& low, double& high);
 
+/// The pressure drop of one circuit (TubePressureDrop with these arguments) compared with a limit,
+/// at a velocity or over a range of velocities, for a caller that only needs the side the drop
+/// lies on: bounds answer where they can, the drop itself where they straddle the limit.
+class TubeDropSide {
+public:
+    TubeDropSide(float innerDia, uint32_t Li, int16_t bendAllowance, double kinematicViscosity,
+                 int16_t Pakete, double density, int16_t RL, int16_t RR, int16_t frictionModel, float X);
+    /// Whether the drop at velocity w (m/s) lies above `limit` (bar; `above`) or below it; false
+    /// where a friction factor cannot be found.
+    bool beyondAt(float w, bool above, double limit) const;
+    /// Whether the drop at every velocity of [from, to] lies above `limit` (`above`) or below it;
+    /// false where a friction factor cannot be found. Within one form of the friction factor the
+    /// drop rises with the velocity, so the range's end and the velocities next to each step of
+    /// the form (kFrictionFormSteps) decide it.
+    bool beyond(float from, float to, bool above, double limit) const;
+    /// The velocity (m/s) at which the friction factor changes its form at Reynolds number Re.
+    double stepVelocity(double Re) const;
+
+private:
+    float m_innerDia;
+    uint32_t m_Li;
+    int16_t m_bendAllowance;
+    double m_ny;
+    int16_t m_Pakete;
+    double m_density;
+    int16_t m_RL, m_RR, m_model;
+    float m_X;
+    // The velocity asked last: a range's end is asked again when the range is decided on.
+    mutable struct {
+        bool known = false;
+        float w = 0;
+        bool above = false;
+        double limit = 0;
+        bool beyond = false;
+    } m_asked;
+    bool formBeyondAt(float w, bool above, double limit) const;
+};
+
 } // namespace rating

@@ -153,11 +153,14 @@ bool coilRound(const SlkDuty& d, const InletAir& inlet, float tC2, const BrinePr
 // 1 kW: where the transition or turbulent form first exceeds the laminar one. From there the
 // coefficient rises faster than the flow, so the coil's answer can rise faster than the capacity
 // assumed and the duty can balance more than once. `takeover`: TurbulentTakeover of the brine.
-SteepBand steepBand(const AlphaInside& inside, double takeover, double reynoldsPerKw) {
+// Where the handover is formed for it, the tube side keeps it (AlphaInside::knowLimits), so that
+// the ratings form only the correlation they take.
+SteepBand steepBand(AlphaInside& inside, double takeover, double reynoldsPerKw) {
     constexpr double kLaminar = 900;
     if (!(reynoldsPerKw > 0) || !std::isfinite(reynoldsPerKw)) return {};
     if (std::max(inside.transition(kLaminar), inside.turbulent(kLaminar)) > inside.laminar(kLaminar))
         return {kLaminar / reynoldsPerKw};
+    inside.knowLimits(takeover);
     const double handover = inside.laminarHandover(takeover);
     return handover > 0 ? SteepBand{handover / reynoldsPerKw} : SteepBand{};
 }
@@ -368,68 +371,38 @@ bool close(const SlkDuty& d, const InletAir& inlet, const BrinePropertyRecord& b
 
 // The brine side with X circuits over the capacities [low, high] (kW), as the rating forms it at
 // a capacity: the velocity, and whether the pressure drop over the range lies above or below a
-// limit. Both rise with the flow, the pressure drop but for the steps of the friction
-// factor where one form hands over to the next: those are taken at their two sides.
+// limit (TubeDropSide).
 struct BrineSideRange {
     const Coil& c;
     const BrinePropertyRecord& b;
-    const SlkEingabe& in;
     float dt, X;
+    TubeDropSide drop;
+
+    BrineSideRange(const Coil& coil, const BrinePropertyRecord& brine, const SlkEingabe& in, float dt,
+                   float X)
+        : c(coil), b(brine), dt(dt), X(X), drop(coil.pattern.innerDia, coil.Li, coil.pattern.bendAllowance,
+                                                brine.Ny, in.Pakete, brine.Rho, in.RL, in.RR, in.TMat, X) {}
 
     float velocity(double q) const {
         const double VC = static_cast<float>(q) / (dt * b.Cp * b.Rho) * 3600;
         return static_cast<float>(c.F * VC / X);
     }
-    /// NaN where a friction factor cannot be found.
-    double drop(float w) const {
-        const TubePattern& p = c.pattern;
-        double Dps = 0;
-        if (!TubePressureDrop(p.innerDia, c.Li, p.bendAllowance, b.Ny, in.Pakete, b.Rho, in.RL, in.RR,
-                              in.TMat, w, X, Dps))
-            return std::numeric_limits<double>::quiet_NaN();
-        return Dps;
-    }
-    /// Whether the drop at velocity w lies above `limit` (`above`) or below it; false where a
-    /// friction factor cannot be found. Bounds of the drop answer where they lie on one side.
-    bool dropBeyondAt(float w, bool above, double limit) const {
-        const TubePattern& p = c.pattern;
-        double low = 0, high = 0;
-        if (TubePressureDropBounds(p.innerDia, c.Li, p.bendAllowance, b.Ny, in.Pakete, b.Rho, in.RL, in.RR,
-                                   in.TMat, w, X, low, high)) {
-            if (above ? low > limit : high < limit) return true;
-            if (above ? !(high > limit) : !(low < limit)) return false;
-        }
-        const double Dps = drop(w);
-        return above ? Dps > limit : Dps < limit;
-    }
+    /// Whether the drop at velocity w lies above `limit` (`above`) or below it.
+    bool dropBeyondAt(float w, bool above, double limit) const { return drop.beyondAt(w, above, limit); }
     /// The smallest capacity above q (kW) at which the friction factor changes its form; +inf
     /// where none does.
     double firstStepAbove(double q) const {
         const float from = velocity(q);
         double step = std::numeric_limits<double>::infinity();
         for (const double Re : kFrictionFormSteps) {
-            const double w = Re * b.Ny / (c.pattern.innerDia * 1000);
+            const double w = drop.stepVelocity(Re);
             if (w > from) step = std::min(step, q * w / from);
         }
         return step;
     }
-    /// Whether the drop over the whole range lies above `limit` (`above`) or below it; false
-    /// where a friction factor cannot be found. The end that bounds it is formed first: the
-    /// friction steps are looked at only where it does not answer already.
+    /// Whether the drop over the capacities [low, high] lies above `limit` (`above`) or below it.
     bool dropBeyond(double low, double high, bool above, double limit) const {
-        const float from = velocity(low), to = velocity(high);
-        const auto beyond = [&](float w) { return dropBeyondAt(w, above, limit); };
-        if (!beyond(above ? from : to)) return false;
-        const double innerDia = c.pattern.innerDia;
-        for (const double Re : kFrictionFormSteps) {
-            float at = static_cast<float>(Re * b.Ny / (innerDia * 1000));
-            if (!(at > from && at < to)) continue;
-            for (int i = 0; i < 2; ++i)
-                at = std::nextafter(at, 0.0f);
-            for (int i = 0; i < 5; ++i, at = std::nextafter(at, std::numeric_limits<float>::max()))
-                if (at > from && at < to && !beyond(at)) return false;
-        }
-        return true;
+        return drop.beyond(velocity(low), velocity(high), above, limit);
     }
 };
 
@@ -497,7 +470,6 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             return false;
         }
         AlphaInside inside = brineInside.withCircuits(static_cast<int32_t>(c.Li), in.RL, in.RR, X);
-        inside.knowLimits(takeover);
         // The coil at an assumed capacity: the brine flow that carries it sets the tube side, the
         // air that gives it the outlet; each evaluation starts from the same state.
         Rounds last;
@@ -530,7 +502,7 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         const int at = indexOf(list, X);
         const bool raisable = at >= 0 && at + 1 < static_cast<int>(list.size()) && list[at + 1] != 0;
         enum class Change { None, Raise, Lower } change = Change::None;
-        const BrineSideRange brineSide{c, b, in, dt, X};
+        const BrineSideRange brineSide(c, b, in, dt, X);
         const auto decides = [&](double low, double high) {
             if (*xOpt == 0) return false;
             const float wCLeast = brineSide.velocity(low), wCMost = brineSide.velocity(high);
@@ -587,7 +559,8 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         // alone (not from the circuit choice's floor), so that a count's capacity is the same
         // whether it was chosen or given.
         if (v == Variant::BrineLibrary && steep.from > least) {
-            const double above = bound.balanceFloor(steep.from, most, [](double) { return false; });
+            const double above =
+                bound.balanceFloor(steep.from, most, [ranges = 0](double) mutable { return ++ranges >= 2; });
             steep.passesMore = above > 0 || bound.passesMoreAt(steep.from);
             if (above > steep.from) steep.from = above;
         }

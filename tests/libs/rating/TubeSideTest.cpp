@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace rating;
 
@@ -166,6 +169,46 @@ TEST(TubePressureDrop, ItsBoundsHoldTheDropOfEveryFrictionModel) {
     double low = 0, high = 0;
     EXPECT_FALSE(
         TubePressureDropBounds(9.65f, 3999, 270, -1.0, 1, 1000, 1, 1, kFrictionCopper, 1, 1, low, high));
+}
+
+// Over a range of velocities across a step of the friction factor's form, the side of the limit
+// the drop lies on is the side of every velocity in the range (each of them formed): for limits
+// between the drops of the floats around the step, where the factor jumps, and at the range's ends.
+TEST(TubeDropSide, OverARangeAcrossAStepOfTheFrictionFactorTheSideOfEveryVelocityInIt) {
+    const double nu = 1.0, rho = 1000;
+    const float d = 9.65f;
+    const auto drop = [&](int16_t model, float w) {
+        double dp = 0;
+        EXPECT_TRUE(TubePressureDrop(d, 1000, 270, nu, 1, rho, 4, 2, model, w, 2, dp));
+        return dp;
+    };
+    for (const int16_t model : {kFrictionCopper, kFrictionModel2, kFrictionModel3})
+        for (const double step : kFrictionFormSteps) {
+            SCOPED_TRACE(testing::Message() << "model " << model << " step at Re " << step);
+            const TubeDropSide side(d, 1000, 270, nu, 1, rho, 4, 2, model, 2);
+            const auto atStep = static_cast<float>(side.stepVelocity(step));
+            const float from = atStep * (1 - 2e-4f), to = atStep * (1 + 2e-4f);
+            double least = std::numeric_limits<double>::infinity(), most = 0;
+            for (float w = from; w <= to; w = std::nextafter(w, std::numeric_limits<float>::max())) {
+                least = std::min(least, drop(model, w));
+                most = std::max(most, drop(model, w));
+            }
+            // Limits between every two drops next to the step and at the ends.
+            std::vector<double> drops{drop(model, from), drop(model, to)};
+            float w = atStep;
+            for (int i = 0; i < 4; ++i)
+                w = std::nextafter(w, 0.0f);
+            for (int i = 0; i < 9; ++i, w = std::nextafter(w, std::numeric_limits<float>::max()))
+                drops.push_back(drop(model, w));
+            std::sort(drops.begin(), drops.end());
+            std::vector<double> limits{0.5 * drops.front(), 2 * drops.back()};
+            for (std::size_t i = 1; i < drops.size(); ++i)
+                if (drops[i] > drops[i - 1]) limits.push_back(0.5 * (drops[i] + drops[i - 1]));
+            for (const double limit : limits) {
+                EXPECT_EQ(side.beyond(from, to, true, limit), least > limit) << "above " << limit;
+                EXPECT_EQ(side.beyond(from, to, false, limit), most < limit) << "below " << limit;
+            }
+        }
 }
 
 TEST(AlphaInsideSelect, PicksByTheOrderOfTheCorrelations) {
