@@ -506,8 +506,11 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         const auto decides = [&](double low, double high) {
             if (*xOpt == 0) return false;
             const float wCLeast = brineSide.velocity(low), wCMost = brineSide.velocity(high);
+            // Where the velocity is over its limit the count is raised whatever the drop: the drop
+            // decides only up to that velocity.
             if (raisable && wCLeast >= kMinStepVelocity &&
-                (wCLeast > kMaxVelocity || brineSide.dropBeyond(low, high, true, d.dpCMax))) {
+                (wCLeast > kMaxVelocity ||
+                 brineSide.drop.beyond(wCLeast, std::min(wCMost, kMaxVelocity), true, d.dpCMax))) {
                 change = Change::Raise;
                 return true;
             }
@@ -523,7 +526,7 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         // laid only where the start capacity would raise the count (a raise is all it can decide,
         // and it costs about a rating), range by range until one would raise it. The ceiling (a few tube-side
         // coefficients) is laid where the floor's raise would look at the pressure drop over a friction step
-        // (not where the velocity at the floor raises it), down to the first step above the floor, or where
+        // (not where the velocity at that step raises it), down to the first step above the floor, or where
         // the start capacity would lower the count, down to a capacity that would lower it too.
         const CoilBound bound{d, inlet, b, c, inside, start, X};
         const auto raisesAt = [&](double q) {
@@ -539,7 +542,7 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         };
         const double stepAboveFloor = floor > 0 ? brineSide.firstStepAbove(floor) : most;
         double ceiling = most;
-        if (floor > 0 && stepAboveFloor < most && !(brineSide.velocity(floor) > kMaxVelocity))
+        if (floor > 0 && stepAboveFloor < most && !(brineSide.velocity(stepAboveFloor) > kMaxVelocity))
             ceiling = bound.balanceCeiling(most, [&](double q) { return q < stepAboveFloor; });
         else if (v == Variant::BrineLibrary && *xOpt != 0 && !changeLimit && X > 1 && lowersAt(startQ))
             ceiling = bound.balanceCeiling(most, lowersAt);
