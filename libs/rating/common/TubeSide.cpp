@@ -254,10 +254,11 @@ double AlphaInside::turbulentTakeover() const {
     return TurbulentTakeover(m_Pr);
 }
 
-void AlphaInside::knowLimits(double takeover) {
+double AlphaInside::knowLimits(double takeover) {
     m_handover = laminarHandover(takeover);
     m_takeover = takeover;
     m_limitsKnown = true;
+    return m_handover;
 }
 
 double AlphaInside::laminarHandover(double takeover) const {

@@ -66,8 +66,8 @@ public:
     double turbulentTakeover() const;
     /// Forms the handover for `takeover` (TurbulentTakeover(Pr)) and keeps both, so that
     /// select(Re, Equat, alphaInside) forms only the correlation it takes, to the same values.
-    /// Worth it where many flows are rated with one set of properties.
-    void knowLimits(double takeover);
+    /// Worth it where many flows are rated with one set of properties. Gives the handover.
+    double knowLimits(double takeover);
 
 private:
     // Nu of each correlation and its local exponent d ln Nu / d ln Re; the values are those of

@@ -160,8 +160,7 @@ SteepBand steepBand(AlphaInside& inside, double takeover, double reynoldsPerKw) 
     if (!(reynoldsPerKw > 0) || !std::isfinite(reynoldsPerKw)) return {};
     if (std::max(inside.transition(kLaminar), inside.turbulent(kLaminar)) > inside.laminar(kLaminar))
         return {kLaminar / reynoldsPerKw};
-    inside.knowLimits(takeover);
-    const double handover = inside.laminarHandover(takeover);
+    const double handover = inside.knowLimits(takeover);
     return handover > 0 ? SteepBand{handover / reynoldsPerKw} : SteepBand{};
 }
 
@@ -558,7 +557,8 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             inside, takeover,
             ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X)));
         // Where the bound shows the coil passing more than assumed from the band's lower end up,
-        // the search starts where it stops showing it: no balance lies below. Laid from the band
+        // the search starts where it stops showing it: no balance lies below. Two ranges of the
+        // bound (a third moves the start little and costs as much as the second). Laid from the band
         // alone (not from the circuit choice's floor), so that a count's capacity is the same
         // whether it was chosen or given.
         if (v == Variant::BrineLibrary && steep.from > least) {

@@ -211,6 +211,25 @@ TEST(TubeDropSide, OverARangeAcrossAStepOfTheFrictionFactorTheSideOfEveryVelocit
         }
 }
 
+// One velocity asked in turn for either side of a limit and for other limits: each answer is the
+// drop's own side, not the one asked before (the last answer is kept for the same question only).
+TEST(TubeDropSide, TheSameVelocityAskedOfEitherSideAndOtherLimitsAnswersEach) {
+    const TubeDropSide side(9.65f, 1000, 270, 1.0, 1, 1000, 4, 2, kFrictionCopper, 2);
+    const float w = 0.8f;
+    double dp = 0;
+    ASSERT_TRUE(TubePressureDrop(9.65f, 1000, 270, 1.0, 1, 1000, 4, 2, kFrictionCopper, w, 2, dp));
+    const struct {
+        bool above;
+        double limit;
+        bool expected;
+    } asks[] = {{true, 0.5 * dp, true}, {false, 0.5 * dp, false}, {false, 2 * dp, true},
+                {true, 2 * dp, false},  {true, 2 * dp, false},    {true, 0.5 * dp, true},
+                {false, 2 * dp, true}};
+    for (const auto& a : asks)
+        EXPECT_EQ(side.beyondAt(w, a.above, a.limit), a.expected)
+            << (a.above ? "above " : "below ") << a.limit;
+}
+
 TEST(AlphaInsideSelect, PicksByTheOrderOfTheCorrelations) {
     const struct {
         double Re;
